@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Configures (once) and builds incrementally. Usage: build.sh BUILD_DIR [extra cmake options]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+dir=$1
+shift
+if [[ ! -f "$dir/build.ninja" ]]; then
+  cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+fi
+cmake --build "$dir" --parallel

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "backends/desktop/RecordingHaptics.h"
+#include "backends/headless/NullRenderer.h"
+#include "backends/headless/RecordingAudio.h"
+#include "backends/headless/ScriptedInput.h"
+#include "engine/runtime/Engine.h"
+#include "engine/time/Clocks.h"
+
+namespace backends {
+
+// The engine with no window: a manual clock, scripted input, a renderer that draws nothing, and
+// recording sound and haptics. Tests, benchmarks and bots run the game on it.
+class HeadlessEngine {
+public:
+    static constexpr double kFrameSeconds = 1.0 / 120.0;
+
+    explicit HeadlessEngine(engine::EngineConfig config = DefaultConfig());
+
+    static engine::EngineConfig DefaultConfig();
+
+    // Moves the clock by `seconds`, then runs one frame.
+    void Step(double seconds = kFrameSeconds);
+    void StepFrames(int frames);
+    // Runs fixed frames until at least `seconds` of game time have passed.
+    void Advance(double seconds);
+
+    engine::Engine& engine() { return *engine_; }
+    engine::World& world() { return engine_->world(); }
+    engine::ManualClock& clock() { return clock_; }
+    ScriptedInput& input() { return input_; }
+    NullRenderer& renderer() { return renderer_; }
+    RecordingAudio& audio() { return audio_; }
+    RecordingHaptics& haptics() { return haptics_; }
+
+private:
+    engine::ManualClock clock_;
+    ScriptedInput input_;
+    NullRenderer renderer_;
+    RecordingAudio audio_;
+    RecordingHaptics haptics_;
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+}  // namespace backends

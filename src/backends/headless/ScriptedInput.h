@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+
+#include "engine/platform/IInputSource.h"
+
+namespace backends {
+
+// Input from a test or a script: fingers are put down, moved and lifted between frames, and
+// each Poll reports their state once. A lift is reported in the next frame only.
+class ScriptedInput final : public engine::IInputSource {
+public:
+    void Down(int finger, engine::Vec2 position);
+    void Move(int finger, engine::Vec2 position);
+    void Up(int finger);
+    void Cancel(int finger);
+    void Scroll(float delta) { scroll_ += delta; }
+    bool IsDown(int finger) const;
+
+    engine::InputFrame Poll() override;
+
+private:
+    struct Finger {
+        engine::Vec2 position;
+        bool down = true;
+        bool cancelled = false;
+    };
+    std::map<int, Finger> fingers_;
+    float scroll_ = 0.0F;
+};
+
+}  // namespace backends

@@ -1,0 +1,183 @@
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/Component.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+// ---- Transform -------------------------------------------------------------------------------
+
+Transform* Transform::parent() const {
+    GameObject* p = owner_->parent_;
+    return p != nullptr ? &p->transform_ : nullptr;
+}
+
+std::size_t Transform::childCount() const { return owner_->children_.size(); }
+
+Transform& Transform::GetChild(std::size_t index) const {
+    return owner_->children_.at(index)->transform_;
+}
+
+Vec2 Transform::lossyScale() const {
+    Vec2 scale = localScale;
+    for (const Transform* p = parent(); p != nullptr; p = p->parent()) {
+        scale = scale * p->localScale;
+    }
+    return scale;
+}
+
+Vec2 Transform::position() const {
+    const Transform* p = parent();
+    if (p == nullptr) {
+        return localPosition;
+    }
+    return p->position() + localPosition * p->lossyScale();
+}
+
+void Transform::SetPosition(Vec2 worldPosition) {
+    const Transform* p = parent();
+    if (p == nullptr) {
+        localPosition = worldPosition;
+        return;
+    }
+    const Vec2 scale = p->lossyScale();
+    const Vec2 offset = worldPosition - p->position();
+    localPosition = {scale.x != 0 ? offset.x / scale.x : 0.0F,
+                     scale.y != 0 ? offset.y / scale.y : 0.0F};
+}
+
+Rect Transform::WorldRect() const {
+    const Vec2 scale = lossyScale();
+    const Vec2 extent = size * scale;
+    const Vec2 origin = position() - extent * pivot;
+    return {origin.x, origin.y, extent.x, extent.y};
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    GameObject& self = *owner_;
+    GameObject* target = newParent != nullptr ? &newParent->gameObject() : nullptr;
+    if (target == self.parent_) {
+        return;
+    }
+    for (GameObject* p = target; p != nullptr; p = p->parent_) {
+        assert(p != &self && "an object cannot become its own descendant");
+        if (p == &self) {
+            return;
+        }
+    }
+    const Vec2 world = position();
+    World& w = self.world();
+    auto& from = self.parent_ != nullptr ? self.parent_->children_ : w.roots_;
+    auto it = std::find_if(from.begin(), from.end(), [&](const auto& c) { return c.get() == &self; });
+    assert(it != from.end());
+    std::unique_ptr<GameObject> moved = std::move(*it);
+    from.erase(it);
+    auto& to = target != nullptr ? target->children_ : w.roots_;
+    to.push_back(std::move(moved));
+    self.parent_ = target;
+    if (worldPositionStays) {
+        SetPosition(world);
+    }
+    self.RefreshActiveInHierarchy(target == nullptr || target->activeInHierarchy_);
+}
+
+std::size_t Transform::GetSiblingIndex() const {
+    const GameObject& self = *owner_;
+    const auto& list = self.parent_ != nullptr ? self.parent_->children_ : self.world().roots_;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i].get() == &self) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+void Transform::SetSiblingIndex(std::size_t index) {
+    GameObject& self = *owner_;
+    auto& list = self.parent_ != nullptr ? self.parent_->children_ : self.world().roots_;
+    const std::size_t from = GetSiblingIndex();
+    const std::size_t to = std::min(index, list.size() - 1);
+    if (from == to) {
+        return;
+    }
+    std::unique_ptr<GameObject> moved = std::move(list[from]);
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(to), std::move(moved));
+}
+
+void Transform::SetAsLastSibling() {
+    const GameObject& self = *owner_;
+    const auto& list = self.parent_ != nullptr ? self.parent_->children_ : self.world().roots_;
+    SetSiblingIndex(list.size() - 1);
+}
+
+// ---- GameObject ------------------------------------------------------------------------------
+
+GameObject::GameObject(World& world, std::string name)
+    : world_(&world), name_(std::move(name)), transform_(*this) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) {
+        return;
+    }
+    activeSelf_ = active;
+    RefreshActiveInHierarchy(parent_ == nullptr || parent_->activeInHierarchy_);
+}
+
+void GameObject::RefreshActiveInHierarchy(bool parentActive) {
+    const bool now = parentActive && activeSelf_;
+    if (now == activeInHierarchy_) {
+        return;
+    }
+    activeInHierarchy_ = now;
+    // Handlers may add components or children; walk by index and re-read the sizes.
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component& c = *components_[i];
+        if (now) {
+            world_->AwakeIfReady(c);
+        }
+        world_->RefreshActiveAndEnabled(c);
+    }
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        children_[i]->RefreshActiveInHierarchy(activeInHierarchy_);
+    }
+}
+
+GameObject* GameObject::FindChild(std::string_view childName) const {
+    for (const auto& child : children_) {
+        if (child->name_ == childName) {
+            return child.get();
+        }
+    }
+    return nullptr;
+}
+
+bool GameObject::VisitDepthFirst(bool includeInactive,
+                                 const std::function<bool(const GameObject&)>& visit) const {
+    if (!includeInactive && !activeInHierarchy_) {
+        return true;
+    }
+    if (!visit(*this)) {
+        return false;
+    }
+    for (const auto& child : children_) {
+        if (!child->VisitDepthFirst(includeInactive, visit)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void GameObject::AttachComponent(std::unique_ptr<Component> component) {
+    Component& ref = *component;
+    ref.owner_ = this;
+    components_.push_back(std::move(component));
+    world_->Register(ref);
+}
+
+}  // namespace engine

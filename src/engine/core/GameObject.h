@@ -1,0 +1,170 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+class World;
+
+// The 2D transform of a user-interface object. Positions are in screen units, y downwards; a
+// local position is the offset of this object's pivot from its parent's pivot, before the
+// parent's scale.
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(&owner) {}
+
+    Vec2 localPosition;
+    Vec2 size;
+    Vec2 pivot{0.5F, 0.5F};
+    Vec2 localScale{1.0F, 1.0F};
+    float localRotation = 0.0F;  // degrees; drawing ignores it, effects may read it
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform* parent() const;
+    std::size_t childCount() const;
+    Transform& GetChild(std::size_t index) const;
+
+    Vec2 position() const;
+    void SetPosition(Vec2 worldPosition);
+    Vec2 lossyScale() const;
+    // The rectangle this object covers on screen.
+    Rect WorldRect() const;
+
+    void SetParent(Transform* newParent, bool worldPositionStays = true);
+    std::size_t GetSiblingIndex() const;
+    void SetSiblingIndex(std::size_t index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+
+private:
+    GameObject* owner_;
+};
+
+// A named node of the scene tree that carries components.
+class GameObject final : public Object {
+public:
+    GameObject(World& world, std::string name);
+    ~GameObject() override;
+
+    const std::string& name() const { return name_; }
+    void set_name(std::string name) { name_ = std::move(name); }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+    World& world() const { return *world_; }
+
+    GameObject* parent() const { return parent_; }
+    std::size_t childCount() const { return children_.size(); }
+    GameObject& GetChild(std::size_t index) const { return *children_.at(index); }
+    // Finds a direct child by name; null when none has it.
+    GameObject* FindChild(std::string_view childName) const;
+
+    bool IsScheduledForDestroy() const { return destroyQueued_; }
+
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *component;
+        AttachComponent(std::move(component));
+        return ref;
+    }
+
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : components_) {
+            if (auto* typed = dynamic_cast<T*>(c.get())) {
+                return typed;
+            }
+        }
+        return nullptr;
+    }
+
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> found;
+        for (const auto& c : components_) {
+            if (auto* typed = dynamic_cast<T*>(c.get())) {
+                found.push_back(typed);
+            }
+        }
+        return found;
+    }
+
+    // This object and its descendants, depth first in sibling order; inactive objects only when
+    // asked for.
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> found;
+        VisitDepthFirst(includeInactive, [&](const GameObject& o) {
+            for (const auto& c : o.components_) {
+                if (auto* typed = dynamic_cast<T*>(c.get())) {
+                    found.push_back(typed);
+                }
+            }
+            return true;
+        });
+        return found;
+    }
+
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        T* result = nullptr;
+        VisitDepthFirst(includeInactive, [&](const GameObject& o) {
+            result = o.GetComponent<T>();
+            return result == nullptr;
+        });
+        return result;
+    }
+
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const GameObject* o = this; o != nullptr; o = o->parent_) {
+            if (T* c = o->GetComponent<T>()) {
+                return c;
+            }
+        }
+        return nullptr;
+    }
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Visits this object and then its subtree; the visitor returns false to stop the walk.
+    // Inactive objects (and everything below them) are skipped unless includeInactive is set.
+    bool VisitDepthFirst(bool includeInactive,
+                         const std::function<bool(const GameObject&)>& visit) const;
+
+private:
+    friend class World;
+    friend class Transform;
+
+    void AttachComponent(std::unique_ptr<Component> component);
+    void RefreshActiveInHierarchy(bool parentActive);
+
+    World* world_;
+    std::string name_;
+    Transform transform_;
+    GameObject* parent_ = nullptr;
+    std::vector<std::unique_ptr<GameObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool destroyQueued_ = false;
+    bool dontDestroyOnLoad_ = false;
+};
+
+}  // namespace engine

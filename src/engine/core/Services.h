@@ -1,0 +1,31 @@
+#pragma once
+
+namespace engine {
+
+class Application;
+class IAudioOutput;
+class IHaptics;
+class Input;
+class KeyValueStore;
+class Resources;
+class SceneManager;
+class Screen;
+class TweenManager;
+class WallClock;
+
+// The engine's services, as the running world sees them. The engine fills this in; a bare world
+// (a unit test of the object model, say) leaves the pointers null, and each user copes with that.
+struct Services {
+    Application* application = nullptr;
+    IAudioOutput* audio = nullptr;
+    IHaptics* haptics = nullptr;
+    Input* input = nullptr;
+    KeyValueStore* store = nullptr;
+    Resources* resources = nullptr;
+    SceneManager* scenes = nullptr;
+    Screen* screen = nullptr;
+    TweenManager* tweens = nullptr;
+    WallClock* wallClock = nullptr;
+};
+
+}  // namespace engine

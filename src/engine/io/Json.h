@@ -1,0 +1,275 @@
+#pragma once
+
+#include <charconv>
+#include <cmath>
+#include <concepts>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
+namespace engine {
+
+// A plain record declares its JSON members once, in declaration order:
+//
+//   struct DayRWData {
+//       int Count = 0;
+//       BonusName NameBonus = BonusName::Tip;
+//       static constexpr auto JsonFields() {
+//           return std::tuple{JsonField("Count", &DayRWData::Count),
+//                             JsonField("NameBonus", &DayRWData::NameBonus)};
+//       }
+//   };
+//
+// Members may be bool, integers, floats, enums (stored as their number), strings, vectors of
+// these, and nested records.
+template <class C, class M>
+struct JsonFieldDef {
+    std::string_view name;
+    M C::*member;
+};
+
+template <class C, class M>
+constexpr JsonFieldDef<C, M> JsonField(std::string_view name, M C::*member) {
+    return {name, member};
+}
+
+template <class T>
+concept JsonRecord = requires { T::JsonFields(); };
+
+namespace json_detail {
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+
+void AppendEscaped(std::string& out, std::string_view text);
+
+template <class T>
+void Write(std::string& out, const T& value);
+
+template <JsonRecord T>
+void WriteRecord(std::string& out, const T& record) {
+    out.push_back('{');
+    bool first = true;
+    std::apply(
+        [&](const auto&... field) {
+            (
+                [&] {
+                    if (!first) {
+                        out.push_back(',');
+                    }
+                    first = false;
+                    out.push_back('"');
+                    AppendEscaped(out, field.name);
+                    out += "\":";
+                    Write(out, record.*(field.member));
+                }(),
+                ...);
+        },
+        T::JsonFields());
+    out.push_back('}');
+}
+
+template <class T>
+void Write(std::string& out, const T& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+        out += value ? "true" : "false";
+    } else if constexpr (std::is_enum_v<T>) {
+        Write(out, static_cast<std::underlying_type_t<T>>(value));
+    } else if constexpr (std::is_integral_v<T>) {
+        char buffer[24];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+        out.append(buffer, result.ptr);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(value)) {
+            out += "null";  // JSON has no NaN or infinity; reading null keeps the default
+            return;
+        }
+        char buffer[32];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+        out.append(buffer, result.ptr);
+    } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+        out.push_back('"');
+        AppendEscaped(out, std::string_view(value));
+        out.push_back('"');
+    } else if constexpr (IsVector<T>::value) {
+        out.push_back('[');
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            if (i != 0) {
+                out.push_back(',');
+            }
+            Write(out, value[i]);
+        }
+        out.push_back(']');
+    } else if constexpr (JsonRecord<T>) {
+        WriteRecord(out, value);
+    } else {
+        static_assert(sizeof(T) == 0, "type cannot be written as JSON");
+    }
+}
+
+// Reading reports the first problem as a path and a reason ("Grid[3]._value: not an integer").
+template <class T>
+bool Read(const nlohmann::json& node, T& value, std::string& error);
+
+template <JsonRecord T>
+bool ReadRecord(const nlohmann::json& node, T& record, std::string& error) {
+    if (!node.is_object()) {
+        error = "not an object";
+        return false;
+    }
+    bool ok = true;
+    std::apply(
+        [&](const auto&... field) {
+            (
+                [&] {
+                    if (!ok) {
+                        return;
+                    }
+                    const auto it = node.find(field.name);
+                    if (it == node.end() || it->is_null()) {
+                        return;  // missing members keep their defaults
+                    }
+                    std::string inner;
+                    if (!Read(*it, record.*(field.member), inner)) {
+                        error = std::string(field.name) + (inner.starts_with('[') ? "" : ": ") +
+                                inner;
+                        ok = false;
+                    }
+                }(),
+                ...);
+        },
+        T::JsonFields());
+    return ok;
+}
+
+template <class T>
+bool Read(const nlohmann::json& node, T& value, std::string& error) {
+    if constexpr (std::is_same_v<T, bool>) {
+        if (!node.is_boolean()) {
+            error = "not a boolean";
+            return false;
+        }
+        value = node.get<bool>();
+        return true;
+    } else if constexpr (std::is_enum_v<T>) {
+        std::underlying_type_t<T> raw{};
+        if (!Read(node, raw, error)) {
+            return false;
+        }
+        value = static_cast<T>(raw);
+        return true;
+    } else if constexpr (std::is_integral_v<T>) {
+        if (node.is_number_unsigned()) {
+            const auto v = node.get<std::uint64_t>();
+            if (v > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) {
+                error = "integer out of range";
+                return false;
+            }
+            value = static_cast<T>(v);
+            return true;
+        }
+        if (node.is_number_integer()) {
+            const auto v = node.get<std::int64_t>();
+            if constexpr (std::is_signed_v<T>) {
+                if (v < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
+                    v > static_cast<std::int64_t>(std::numeric_limits<T>::max())) {
+                    error = "integer out of range";
+                    return false;
+                }
+            } else if (v < 0) {
+                error = "integer out of range";
+                return false;
+            }
+            value = static_cast<T>(v);
+            return true;
+        }
+        error = "not an integer";
+        return false;
+    } else if constexpr (std::is_floating_point_v<T>) {
+        if (!node.is_number()) {
+            error = "not a number";
+            return false;
+        }
+        value = node.get<T>();
+        return true;
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (!node.is_string()) {
+            error = "not a string";
+            return false;
+        }
+        value = node.get<std::string>();
+        return true;
+    } else if constexpr (IsVector<T>::value) {
+        if (!node.is_array()) {
+            error = "not an array";
+            return false;
+        }
+        T items;
+        items.resize(node.size());
+        for (std::size_t i = 0; i < node.size(); ++i) {
+            std::string inner;
+            if (!Read(node[i], items[i], inner)) {
+                error = "[" + std::to_string(i) + "]" + (inner.starts_with('[') ? "" : ": ") + inner;
+                return false;
+            }
+        }
+        value = std::move(items);
+        return true;
+    } else if constexpr (JsonRecord<T>) {
+        return ReadRecord(node, value, error);
+    } else {
+        static_assert(sizeof(T) == 0, "type cannot be read from JSON");
+    }
+}
+
+}  // namespace json_detail
+
+// The record serializer: compact output with members in declaration order; reading ignores
+// unknown keys, leaves missing members at their defaults, and refuses malformed text or a
+// member of the wrong type without changing the target.
+class JsonUtility {
+public:
+    template <JsonRecord T>
+    static std::string ToJson(const T& record) {
+        std::string out;
+        json_detail::WriteRecord(out, record);
+        return out;
+    }
+
+    template <JsonRecord T>
+    static bool FromJsonOverwrite(std::string_view text, T& record, std::string* error = nullptr) {
+        const nlohmann::json node = nlohmann::json::parse(text, nullptr, false);
+        std::string why;
+        if (node.is_discarded()) {
+            why = "malformed JSON";
+        } else {
+            T copy = record;
+            if (json_detail::ReadRecord(node, copy, why)) {
+                record = std::move(copy);
+                return true;
+            }
+        }
+        if (error != nullptr) {
+            *error = why;
+        }
+        return false;
+    }
+
+    template <JsonRecord T>
+    static std::optional<T> FromJson(std::string_view text, std::string* error = nullptr) {
+        T record{};
+        if (!FromJsonOverwrite(text, record, error)) {
+            return std::nullopt;
+        }
+        return record;
+    }
+};
+
+}  // namespace engine

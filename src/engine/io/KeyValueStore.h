@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+// The persistent key-value store (ints, floats, strings). Writes are kept in memory; Save()
+// writes them all to disk in one transaction, so a crash loses only what was not saved and
+// never leaves a half-written store.
+class KeyValueStore {
+public:
+    using Value = std::variant<int, float, std::string>;
+
+    // An in-memory store that never touches the disk.
+    KeyValueStore();
+    // Opens (or creates) the store file at path. A file that cannot be used is moved aside
+    // and a fresh store takes its place.
+    explicit KeyValueStore(std::filesystem::path path);
+    ~KeyValueStore();
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+    static KeyValueStore& Get();  // the running engine's
+
+    void SetInt(const std::string& key, int value);
+    void SetFloat(const std::string& key, float value);
+    void SetString(const std::string& key, const std::string& value);
+    // A missing key, or one holding another type, reads as the default.
+    int GetInt(const std::string& key, int defaultValue = 0) const;
+    float GetFloat(const std::string& key, float defaultValue = 0.0F) const;
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+    bool HasKey(const std::string& key) const;
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+
+    // Writes every change since the last save; returns false (and logs why) if it could not.
+    bool Save();
+
+    const std::map<std::string, Value>& Entries() const { return values_; }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+    std::map<std::string, Value> values_;
+    std::set<std::string> dirty_;  // keys written or deleted since the last save
+    bool clearedAll_ = false;
+};
+
+}  // namespace engine

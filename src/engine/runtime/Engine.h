@@ -1,0 +1,93 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/io/KeyValueStore.h"
+#include "engine/time/WallClock.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+class IAudioOutput;
+class IClock;
+class IHaptics;
+class IInputSource;
+class IRenderer;
+class Resources;
+
+struct EngineConfig {
+    std::filesystem::path assetsDir;
+    // Where the store lives; empty keeps it in memory only.
+    std::filesystem::path storePath;
+    std::string applicationId = "com.numbers.game";
+    SystemLanguage language = SystemLanguage::English;
+    int screenWidth = 540;
+    int screenHeight = 960;
+};
+
+// The platform pieces a backend lends the engine; the engine owns none of them.
+struct Backend {
+    IClock* clock = nullptr;        // required
+    IInputSource* input = nullptr;  // optional: no input at all
+    IRenderer* renderer = nullptr;  // optional: nothing is drawn
+    IAudioOutput* audio = nullptr;  // optional: silence
+    IHaptics* haptics = nullptr;    // optional: no motor
+};
+
+// The engine: a world and its services, and the frame that drives them.
+class Engine {
+public:
+    Engine(EngineConfig config, Backend backend);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // One frame: input and pointer events, Starts, Updates, routines, tweens, deferred
+    // destroys, a pending scene load, layout and drawing.
+    void RunFrame();
+
+    void SetFocus(bool hasFocus);
+    void SetPause(bool paused);
+    // The normal way out: every component hears of it, then the store is saved.
+    void Quit();
+    bool QuitRequested() const { return application_.quitRequested(); }
+    bool HasQuit() const { return quit_; }
+
+    World& world() { return world_; }
+    Application& application() { return application_; }
+    Screen& screen() { return screen_; }
+    SceneManager& scenes() { return scenes_; }
+    TweenManager& tweens() { return tweens_; }
+    Input& input() { return input_; }
+    UiSystem& ui() { return ui_; }
+    KeyValueStore& store() { return *store_; }
+    Resources& resources() { return *resources_; }
+    WallClock& wallClock() { return wallClock_; }
+    const EngineConfig& config() const { return config_; }
+    const Backend& backend() const { return backend_; }
+
+private:
+    EngineConfig config_;
+    Backend backend_;
+    World world_;
+    Application application_;
+    Screen screen_;
+    SceneManager scenes_{world_};
+    TweenManager tweens_;
+    Input input_;
+    UiSystem ui_;
+    std::unique_ptr<KeyValueStore> store_;
+    std::unique_ptr<Resources> resources_;
+    WallClock wallClock_;
+    double lastClock_ = 0.0;
+    bool quit_ = false;
+};
+
+}  // namespace engine
