@@ -16,14 +16,14 @@ struct Tone {
     float duration = 0.1F;     // seconds
     float gain = 0.5F;         // 0..1
     Wave wave = Wave::Sine;
-    float attack = 0.005F;     // seconds of fade-in
-    float release = 0.05F;     // seconds of fade-out, inside the duration
+    float attack = 0.005F;  // seconds of fade-in
+    float release = 0.05F;  // seconds of fade-out, inside the duration
 };
 
 // A sound. Ours are synthesized from a list of tones, so the assets stay small and the samples
 // are made only when a sound device asks for them.
 class AudioClip final : public Object {
-public:
+  public:
     static constexpr int kSampleRate = 44100;
 
     AudioClip(std::string name, std::vector<Tone> tones, float length = 0.0F);
@@ -36,7 +36,7 @@ public:
     // Mono float samples at kSampleRate, made on first use.
     const std::vector<float>& Samples() const;
 
-private:
+  private:
     std::string name_;
     std::vector<Tone> tones_;
     float length_;

@@ -6,10 +6,14 @@
 namespace engine {
 
 namespace {
-IAudioOutput* Output(const Component& c) { return c.gameObject().world().services().audio; }
+IAudioOutput* Output(const Component& c) {
+    return c.gameObject().world().services().audio;
+}
 }  // namespace
 
-double AudioSource::Now() const { return gameObject().world().time().unscaledTime(); }
+double AudioSource::Now() const {
+    return gameObject().world().time().unscaledTime();
+}
 
 void AudioSource::Awake() {
     if (playOnAwake) {
@@ -17,7 +21,9 @@ void AudioSource::Awake() {
     }
 }
 
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDestroy() {
+    Stop();
+}
 
 void AudioSource::Play() {
     Stop();

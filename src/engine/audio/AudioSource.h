@@ -11,7 +11,7 @@ namespace engine {
 // Plays one clip at a time on the world's sound device (if it has one). A clip that does not
 // loop stops by itself once its length has played, on the real clock.
 class AudioSource final : public Component {
-public:
+  public:
     std::shared_ptr<const AudioClip> clip;
     float volume = 1.0F;
     bool loop = false;
@@ -28,7 +28,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     enum class State { Stopped, Playing, Paused };
     double Now() const;
 

@@ -10,7 +10,7 @@ enum class RuntimePlatform { LinuxPlayer, Android, IPhonePlayer };
 
 // Facts about the running application, and the way out of it.
 class Application {
-public:
+  public:
     static Application& Get();  // the running engine's
 
     SystemLanguage systemLanguage = SystemLanguage::English;
@@ -27,13 +27,13 @@ public:
     // Reads LANG / LC_ALL / LC_MESSAGES the way a desktop reports its language.
     static SystemLanguage LanguageFromEnvironment();
 
-private:
+  private:
     bool quitRequested_ = false;
 };
 
 // The screen (the window, on a desktop) in logical units.
 class Screen {
-public:
+  public:
     static Screen& Get();  // the running engine's
 
     int width = 540;

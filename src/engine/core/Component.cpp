@@ -16,8 +16,12 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
     return owner_->world().routines().Start(*this, std::move(routine));
 }
 
-void Component::StopCoroutine(RoutineHandle handle) { owner_->world().routines().Stop(handle); }
+void Component::StopCoroutine(RoutineHandle handle) {
+    owner_->world().routines().Stop(handle);
+}
 
-void Component::StopAllCoroutines() { owner_->world().routines().StopAllOn(*this); }
+void Component::StopAllCoroutines() {
+    owner_->world().routines().StopAllOn(*this);
+}
 
 }  // namespace engine

@@ -18,7 +18,7 @@ namespace engine {
 //   OnDestroy  once, when destroyed, if Awake ran.
 // Application focus, pause and quit reach every active and enabled component.
 class Component : public Object {
-public:
+  public:
     Component() = default;
     ~Component() override = default;
 
@@ -53,7 +53,7 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 
-private:
+  private:
     friend class World;
     friend class GameObject;
 

@@ -20,7 +20,7 @@ struct Subscription {
 // being raised take effect from the next raise, as with a delegate's invocation list.
 template <class... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     Subscription Subscribe(Handler handler) {
@@ -47,7 +47,7 @@ public:
         }
     }
 
-private:
+  private:
     struct Entry {
         Subscription subscription;
         std::shared_ptr<const Handler> handler;  // shared so a raise copies pointers only

@@ -15,7 +15,9 @@ Transform* Transform::parent() const {
     return p != nullptr ? &p->transform_ : nullptr;
 }
 
-std::size_t Transform::childCount() const { return owner_->children_.size(); }
+std::size_t Transform::childCount() const {
+    return owner_->children_.size();
+}
 
 Transform& Transform::GetChild(std::size_t index) const {
     return owner_->children_.at(index)->transform_;
@@ -71,7 +73,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const Vec2 world = position();
     World& w = self.world();
     auto& from = self.parent_ != nullptr ? self.parent_->children_ : w.roots_;
-    auto it = std::find_if(from.begin(), from.end(), [&](const auto& c) { return c.get() == &self; });
+    auto it =
+        std::find_if(from.begin(), from.end(), [&](const auto& c) { return c.get() == &self; });
     assert(it != from.end());
     std::unique_ptr<GameObject> moved = std::move(*it);
     from.erase(it);

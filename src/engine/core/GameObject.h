@@ -20,7 +20,7 @@ class World;
 // local position is the offset of this object's pivot from its parent's pivot, before the
 // parent's scale.
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
 
     Vec2 localPosition;
@@ -46,13 +46,13 @@ public:
     void SetAsLastSibling();
     void SetAsFirstSibling() { SetSiblingIndex(0); }
 
-private:
+  private:
     GameObject* owner_;
 };
 
 // A named node of the scene tree that carries components.
 class GameObject final : public Object {
-public:
+  public:
     GameObject(World& world, std::string name);
     ~GameObject() override;
 
@@ -148,7 +148,7 @@ public:
     bool VisitDepthFirst(bool includeInactive,
                          const std::function<bool(const GameObject&)>& visit) const;
 
-private:
+  private:
     friend class World;
     friend class Transform;
 

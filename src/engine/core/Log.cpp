@@ -58,11 +58,15 @@ void Log::SetRecentCapacity(std::size_t capacity) {
 }
 
 namespace Debug {
-void Log(std::string text) { engine::Log::Global().Write(LogLevel::Info, std::move(text)); }
+void Log(std::string text) {
+    engine::Log::Global().Write(LogLevel::Info, std::move(text));
+}
 void LogWarning(std::string text) {
     engine::Log::Global().Write(LogLevel::Warning, std::move(text));
 }
-void LogError(std::string text) { engine::Log::Global().Write(LogLevel::Error, std::move(text)); }
+void LogError(std::string text) {
+    engine::Log::Global().Write(LogLevel::Error, std::move(text));
+}
 }  // namespace Debug
 
 LogCapture::LogCapture()

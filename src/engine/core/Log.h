@@ -21,7 +21,7 @@ struct LogLine {
 // The process-wide log. Lines go to every sink in the order the sinks were added; the last
 // lines are also kept in a bounded ring so tools can show what happened recently.
 class Log {
-public:
+  public:
     using Sink = std::function<void(const LogLine&)>;
 
     static Log& Global();
@@ -39,7 +39,7 @@ public:
     const std::deque<LogLine>& Recent() const { return recent_; }
     void SetRecentCapacity(std::size_t capacity);
 
-private:
+  private:
     struct Entry {
         int id;
         Sink sink;
@@ -60,7 +60,7 @@ void LogError(std::string text);
 
 // Collects every line written while it lives (and keeps them off standard error).
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -70,7 +70,7 @@ public:
     bool Contains(LogLevel level, std::string_view fragment) const;
     std::size_t Count(LogLevel level) const;
 
-private:
+  private:
     std::vector<LogLine> lines_;
     int sinkId_;
     bool previousEcho_;

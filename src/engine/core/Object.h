@@ -8,7 +8,7 @@ namespace engine {
 // Base of everything the engine can destroy. Its life token dies with it, which is what lets a
 // Ref tell "still exists" from "gone" without ever touching freed memory.
 class Object {
-public:
+  public:
     Object() = default;
     virtual ~Object() = default;
     Object(const Object&) = delete;
@@ -18,14 +18,14 @@ public:
 
     std::weak_ptr<const void> LifeToken() const { return life_; }
 
-private:
+  private:
     std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
 };
 
 // A non-owning reference that reads null once its object is destroyed.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}  // NOLINT(google-explicit-constructor): mirrors a null pointer
     Ref(T* object)          // NOLINT(google-explicit-constructor): taking a pointer is the point
@@ -54,7 +54,7 @@ public:
     friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
     friend bool operator==(const Ref& a, std::nullptr_t) { return a.Get() == nullptr; }
 
-private:
+  private:
     T* ptr_ = nullptr;
     std::weak_ptr<const void> token_;
 };

@@ -11,7 +11,9 @@ RandomSource& RandomSource::Global() {
 
 RandomSource::RandomSource() : generator_(std::random_device{}()) {}
 
-void RandomSource::Seed(std::uint64_t seed) { generator_.seed(seed); }
+void RandomSource::Seed(std::uint64_t seed) {
+    generator_.seed(seed);
+}
 
 int RandomSource::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) {
@@ -32,6 +34,8 @@ float RandomSource::Range(float min, float max) {
     return std::clamp(min + (max - min) * unit, min, max);
 }
 
-float RandomSource::Value() { return Range(0.0F, 1.0F); }
+float RandomSource::Value() {
+    return Range(0.0F, 1.0F);
+}
 
 }  // namespace engine

@@ -8,7 +8,7 @@ namespace engine {
 // The one random source of the process. Game code draws from it but never seeds it: only the
 // application (from its command line) and tests do, so a run can be replayed.
 class RandomSource {
-public:
+  public:
     static RandomSource& Global();
 
     void Seed(std::uint64_t seed);
@@ -20,7 +20,7 @@ public:
     // [0, 1], both ends included.
     float Value();
 
-private:
+  private:
     RandomSource();
     std::mt19937_64 generator_;
 };
@@ -30,8 +30,12 @@ namespace Random {
 inline int Range(int minInclusive, int maxExclusive) {
     return RandomSource::Global().Range(minInclusive, maxExclusive);
 }
-inline float Range(float min, float max) { return RandomSource::Global().Range(min, max); }
-inline float Value() { return RandomSource::Global().Value(); }
+inline float Range(float min, float max) {
+    return RandomSource::Global().Range(min, max);
+}
+inline float Value() {
+    return RandomSource::Global().Value();
+}
 }  // namespace Random
 
 }  // namespace engine

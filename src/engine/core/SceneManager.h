@@ -13,7 +13,7 @@ class World;
 // Scenes by build index. Loading one replaces the current scene; objects marked to survive
 // scene loads stay. A load asked for during a frame happens at the end of that frame.
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void(World&)>;
 
     explicit SceneManager(World& world) : world_(world) {}
@@ -32,7 +32,7 @@ public:
 
     Event<int> sceneLoaded;
 
-private:
+  private:
     struct Scene {
         std::string name;
         Builder builder;

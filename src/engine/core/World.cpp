@@ -16,7 +16,9 @@ bool EntryLess(const auto& a, const auto& b) {
 }
 }  // namespace
 
-World::World() : previous_(g_current) { g_current = this; }
+World::World() : previous_(g_current) {
+    g_current = this;
+}
 
 World::~World() {
     // Children and components are freed without callbacks here; an orderly shutdown destroys
@@ -32,7 +34,9 @@ World& World::Current() {
     return *g_current;
 }
 
-bool World::HasCurrent() { return g_current != nullptr; }
+bool World::HasCurrent() {
+    return g_current != nullptr;
+}
 
 // ---- Creation --------------------------------------------------------------------------------
 
@@ -49,7 +53,9 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
     return ref;
 }
 
-World::BuildScope::BuildScope(World& world) : world_(world) { ++world_.buildDepth_; }
+World::BuildScope::BuildScope(World& world) : world_(world) {
+    ++world_.buildDepth_;
+}
 
 World::BuildScope::~BuildScope() {
     if (--world_.buildDepth_ > 0) {
@@ -90,8 +96,7 @@ void World::Register(Component& component) {
 }
 
 void World::AwakeIfReady(Component& component) {
-    if (component.awoken_ || component.destroyQueued_ ||
-        !component.owner_->activeInHierarchy_) {
+    if (component.awoken_ || component.destroyQueued_ || !component.owner_->activeInHierarchy_) {
         return;
     }
     if (buildDepth_ > 0) {
@@ -327,7 +332,8 @@ void World::DestroyNow(GameObject& object) {
     }
     UnregisterTree(object);
     auto& list = object.parent_ != nullptr ? object.parent_->children_ : roots_;
-    auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &object; });
+    auto it =
+        std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &object; });
     if (it != list.end()) {
         list.erase(it);  // frees the subtree; its life tokens die with it
     }

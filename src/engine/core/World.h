@@ -25,7 +25,7 @@ struct Template {
 // The live scene tree, its components' lifecycle, the frame clock and the routines. One world
 // runs at a time and is reachable as World::Current(), the way engine statics are.
 class World {
-public:
+  public:
     World();
     ~World();
     World(const World&) = delete;
@@ -50,13 +50,13 @@ public:
     // Everything created inside a build scope is awoken when the outermost scope closes, so a
     // component's Awake can already find everything else of the same build.
     class BuildScope {
-    public:
+      public:
         explicit BuildScope(World& world);
         ~BuildScope();
         BuildScope(const BuildScope&) = delete;
         BuildScope& operator=(const BuildScope&) = delete;
 
-    private:
+      private:
         World& world_;
     };
 
@@ -104,7 +104,7 @@ public:
 
     std::size_t ComponentCount() const;
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
     friend class Transform;

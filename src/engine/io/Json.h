@@ -39,7 +39,9 @@ constexpr JsonFieldDef<C, M> JsonField(std::string_view name, M C::*member) {
 }
 
 template <class T>
-concept JsonRecord = requires { T::JsonFields(); };
+concept JsonRecord = requires {
+    T::JsonFields();
+};
 
 namespace json_detail {
 
@@ -115,14 +117,19 @@ void Write(std::string& out, const T& value) {
 }
 
 // Reading reports the first problem as a path and a reason ("Grid[3]._value: not an integer").
+// `path` is where the reader stands; it grows on the way down and shrinks on the way back.
 template <class T>
-bool Read(const nlohmann::json& node, T& value, std::string& error);
+bool Read(const nlohmann::json& node, T& value, std::string& path, std::string& error);
+
+inline bool Fail(const std::string& path, const char* reason, std::string& error) {
+    error = path.empty() ? std::string(reason) : path + ": " + reason;
+    return false;
+}
 
 template <JsonRecord T>
-bool ReadRecord(const nlohmann::json& node, T& record, std::string& error) {
+bool ReadRecord(const nlohmann::json& node, T& record, std::string& path, std::string& error) {
     if (!node.is_object()) {
-        error = "not an object";
-        return false;
+        return Fail(path, "not an object", error);
     }
     bool ok = true;
     std::apply(
@@ -136,12 +143,13 @@ bool ReadRecord(const nlohmann::json& node, T& record, std::string& error) {
                     if (it == node.end() || it->is_null()) {
                         return;  // missing members keep their defaults
                     }
-                    std::string inner;
-                    if (!Read(*it, record.*(field.member), inner)) {
-                        error = std::string(field.name) + (inner.starts_with('[') ? "" : ": ") +
-                                inner;
-                        ok = false;
+                    const std::size_t mark = path.size();
+                    if (!path.empty()) {
+                        path.push_back('.');
                     }
+                    path += field.name;
+                    ok = Read(*it, record.*(field.member), path, error);
+                    path.resize(mark);
                 }(),
                 ...);
         },
@@ -150,17 +158,16 @@ bool ReadRecord(const nlohmann::json& node, T& record, std::string& error) {
 }
 
 template <class T>
-bool Read(const nlohmann::json& node, T& value, std::string& error) {
+bool Read(const nlohmann::json& node, T& value, std::string& path, std::string& error) {
     if constexpr (std::is_same_v<T, bool>) {
         if (!node.is_boolean()) {
-            error = "not a boolean";
-            return false;
+            return Fail(path, "not a boolean", error);
         }
         value = node.get<bool>();
         return true;
     } else if constexpr (std::is_enum_v<T>) {
         std::underlying_type_t<T> raw{};
-        if (!Read(node, raw, error)) {
+        if (!Read(node, raw, path, error)) {
             return false;
         }
         value = static_cast<T>(raw);
@@ -169,8 +176,7 @@ bool Read(const nlohmann::json& node, T& value, std::string& error) {
         if (node.is_number_unsigned()) {
             const auto v = node.get<std::uint64_t>();
             if (v > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) {
-                error = "integer out of range";
-                return false;
+                return Fail(path, "integer out of range", error);
             }
             value = static_cast<T>(v);
             return true;
@@ -180,50 +186,46 @@ bool Read(const nlohmann::json& node, T& value, std::string& error) {
             if constexpr (std::is_signed_v<T>) {
                 if (v < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
                     v > static_cast<std::int64_t>(std::numeric_limits<T>::max())) {
-                    error = "integer out of range";
-                    return false;
+                    return Fail(path, "integer out of range", error);
                 }
             } else if (v < 0) {
-                error = "integer out of range";
-                return false;
+                return Fail(path, "integer out of range", error);
             }
             value = static_cast<T>(v);
             return true;
         }
-        error = "not an integer";
-        return false;
+        return Fail(path, "not an integer", error);
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!node.is_number()) {
-            error = "not a number";
-            return false;
+            return Fail(path, "not a number", error);
         }
         value = node.get<T>();
         return true;
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!node.is_string()) {
-            error = "not a string";
-            return false;
+            return Fail(path, "not a string", error);
         }
         value = node.get<std::string>();
         return true;
     } else if constexpr (IsVector<T>::value) {
         if (!node.is_array()) {
-            error = "not an array";
-            return false;
+            return Fail(path, "not an array", error);
         }
         T items;
         items.resize(node.size());
         for (std::size_t i = 0; i < node.size(); ++i) {
-            std::string inner;
-            if (!Read(node[i], items[i], inner)) {
-                error = "[" + std::to_string(i) + "]" + (inner.starts_with('[') ? "" : ": ") + inner;
+            const std::size_t mark = path.size();
+            path += "[" + std::to_string(i) + "]";
+            const bool ok = Read(node[i], items[i], path, error);
+            path.resize(mark);
+            if (!ok) {
                 return false;
             }
         }
         value = std::move(items);
         return true;
     } else if constexpr (JsonRecord<T>) {
-        return ReadRecord(node, value, error);
+        return ReadRecord(node, value, path, error);
     } else {
         static_assert(sizeof(T) == 0, "type cannot be read from JSON");
     }
@@ -235,7 +237,7 @@ bool Read(const nlohmann::json& node, T& value, std::string& error) {
 // unknown keys, leaves missing members at their defaults, and refuses malformed text or a
 // member of the wrong type without changing the target.
 class JsonUtility {
-public:
+  public:
     template <JsonRecord T>
     static std::string ToJson(const T& record) {
         std::string out;
@@ -251,7 +253,8 @@ public:
             why = "malformed JSON";
         } else {
             T copy = record;
-            if (json_detail::ReadRecord(node, copy, why)) {
+            std::string path;
+            if (json_detail::ReadRecord(node, copy, path, why)) {
                 record = std::move(copy);
                 return true;
             }

@@ -56,7 +56,9 @@ std::string KeyValueStore::GetString(const std::string& key,
     const std::string* v = std::get_if<std::string>(&it->second);
     return v != nullptr ? *v : defaultValue;
 }
-bool KeyValueStore::HasKey(const std::string& key) const { return values_.contains(key); }
+bool KeyValueStore::HasKey(const std::string& key) const {
+    return values_.contains(key);
+}
 void KeyValueStore::DeleteKey(const std::string& key) {
     values_.erase(key);
     dirty_.insert(key);

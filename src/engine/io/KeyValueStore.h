@@ -13,7 +13,7 @@ namespace engine {
 // writes them all to disk in one transaction, so a crash loses only what was not saved and
 // never leaves a half-written store.
 class KeyValueStore {
-public:
+  public:
     using Value = std::variant<int, float, std::string>;
 
     // An in-memory store that never touches the disk.
@@ -44,7 +44,7 @@ public:
     const std::map<std::string, Value>& Entries() const { return values_; }
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
     std::map<std::string, Value> values_;
     std::set<std::string> dirty_;  // keys written or deleted since the last save

@@ -33,7 +33,7 @@ struct AssetLoader {
 // application (assets/StreamingAssets). A loaded asset is one shared instance: every Load of the
 // same type and name returns it until UnloadAll.
 class Resources {
-public:
+  public:
     explicit Resources(std::filesystem::path assetsDir);
 
     static Resources& Get();  // the running engine's
@@ -78,7 +78,7 @@ public:
 
     const std::filesystem::path& assetsDir() const { return assetsDir_; }
 
-private:
+  private:
     using Key = std::pair<std::type_index, std::string>;
 
     template <class T>

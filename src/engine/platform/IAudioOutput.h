@@ -9,7 +9,7 @@ class AudioClip;
 
 // Voices of the sound device. An AudioSource owns one voice at a time.
 class IAudioOutput {
-public:
+  public:
     virtual ~IAudioOutput() = default;
 
     // Starts the clip from its beginning on a new voice and returns the voice id (0 = none).

@@ -4,7 +4,7 @@ namespace engine {
 
 // A monotonic clock in seconds; its zero is arbitrary.
 class IClock {
-public:
+  public:
     virtual ~IClock() = default;
     virtual double Seconds() const = 0;
 };

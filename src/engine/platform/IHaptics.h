@@ -6,7 +6,7 @@ enum class HapticStrength { Light, Medium, Heavy };
 
 // The phone's vibration motor.
 class IHaptics {
-public:
+  public:
     virtual ~IHaptics() = default;
     virtual void Tap(HapticStrength strength) = 0;
 };

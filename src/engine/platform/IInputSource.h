@@ -23,7 +23,7 @@ struct InputFrame {
 };
 
 class IInputSource {
-public:
+  public:
     virtual ~IInputSource() = default;
     virtual InputFrame Poll() = 0;
 };

@@ -11,7 +11,7 @@ enum class TextAlign { UpperLeft, UpperCenter, MiddleLeft, MiddleCenter, MiddleR
 
 // The one drawing interface: everything above the backends draws through these calls only.
 class IRenderer {
-public:
+  public:
     virtual ~IRenderer() = default;
 
     virtual void BeginFrame(Color clear) = 0;

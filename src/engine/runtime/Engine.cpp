@@ -72,7 +72,9 @@ void Engine::SetFocus(bool hasFocus) {
     world_.BroadcastFocus(hasFocus);
 }
 
-void Engine::SetPause(bool paused) { world_.BroadcastPause(paused); }
+void Engine::SetPause(bool paused) {
+    world_.BroadcastPause(paused);
+}
 
 void Engine::Quit() {
     if (quit_) {

@@ -43,7 +43,7 @@ struct Backend {
 
 // The engine: a world and its services, and the frame that drives them.
 class Engine {
-public:
+  public:
     Engine(EngineConfig config, Backend backend);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -73,7 +73,7 @@ public:
     const EngineConfig& config() const { return config_; }
     const Backend& backend() const { return backend_; }
 
-private:
+  private:
     EngineConfig config_;
     Backend backend_;
     World world_;

@@ -8,7 +8,7 @@ namespace engine {
 
 // The machine's monotonic clock.
 class SteadyClock final : public IClock {
-public:
+  public:
     double Seconds() const override {
         return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
             .count();
@@ -17,11 +17,11 @@ public:
 
 // A clock that moves only when told to: tests, benchmarks and the automation protocol.
 class ManualClock final : public IClock {
-public:
+  public:
     double Seconds() const override { return seconds_; }
     void Advance(double seconds) { seconds_ += seconds; }
 
-private:
+  private:
     double seconds_ = 0.0;
 };
 

@@ -19,7 +19,7 @@ struct WaitRequest {
 // A timed routine: a C++20 coroutine that co_awaits the waits below. It does nothing by itself;
 // Component::StartCoroutine hands it to the frame loop.
 class Routine {
-public:
+  public:
     struct promise_type {
         WaitRequest request;
         std::exception_ptr error;
@@ -59,7 +59,7 @@ public:
     const WaitRequest& Request() const { return handle_.promise().request; }
     std::exception_ptr Error() const { return handle_ ? handle_.promise().error : nullptr; }
 
-private:
+  private:
     void Reset() {
         if (handle_) {
             handle_.destroy();

@@ -136,9 +136,9 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
 }
 
 std::size_t RoutineScheduler::RunningCount() const {
-    return static_cast<std::size_t>(std::count_if(
-        entries_.begin(), entries_.end(),
-        [](const auto& e) { return !e->finished && !e->hostLife.expired(); }));
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(),
+                      [](const auto& e) { return !e->finished && !e->hostLife.expired(); }));
 }
 
 void RoutineScheduler::Compact() {

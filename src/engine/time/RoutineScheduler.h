@@ -14,7 +14,7 @@ class Component;
 // Owns the running routines and resumes them when their waits are over. Each routine belongs to
 // a host component and dies with it.
 class RoutineScheduler {
-public:
+  public:
     explicit RoutineScheduler(const Time& time) : time_(time) {}
 
     RoutineHandle Start(const Component& host, Routine routine);
@@ -26,7 +26,7 @@ public:
     // The frame loop's step: resumes every routine whose wait is over.
     void ResumeDue();
 
-private:
+  private:
     struct Entry {
         std::uint64_t id;
         const Component* host;

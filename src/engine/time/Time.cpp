@@ -6,7 +6,9 @@
 
 namespace engine {
 
-const Time& Time::Get() { return World::Current().time(); }
+const Time& Time::Get() {
+    return World::Current().time();
+}
 
 void Time::BeginFrame(double realSeconds) {
     const double real = std::max(0.0, realSeconds);

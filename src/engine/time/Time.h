@@ -6,7 +6,7 @@ namespace engine {
 
 // The frame clock: a scaled game clock, the unscaled real clock, and the frame counter.
 class Time {
-public:
+  public:
     // The longest step the game clock takes in one frame, so a stall does not jump the game.
     static constexpr double kMaximumDeltaTime = 1.0 / 3.0;
 
@@ -24,7 +24,7 @@ public:
     // Starts a new frame that follows `realSeconds` of real time.
     void BeginFrame(double realSeconds);
 
-private:
+  private:
     double time_ = 0.0;
     double unscaledTime_ = 0.0;
     double deltaTime_ = 0.0;

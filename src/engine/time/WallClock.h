@@ -12,7 +12,7 @@ using LocalTime = std::chrono::local_time<std::chrono::microseconds>;
 // The wall clock follows a monotonic clock from a starting point, so that on a manual clock
 // the date moves exactly with the game; it can also be set or moved on its own.
 class WallClock {
-public:
+  public:
     // Starts at the machine's current local time.
     explicit WallClock(const IClock& clock);
     WallClock(const IClock& clock, LocalTime start);
@@ -24,7 +24,7 @@ public:
     void Set(LocalTime now);
     void Advance(double seconds);
 
-private:
+  private:
     const IClock& clock_;
     LocalTime base_;
     double clockAtBase_;

@@ -15,7 +15,9 @@ TweenManager& TweenManager::Get() {
 }
 
 void TweenManager::Advance(float /*deltaTime*/, float /*unscaledDeltaTime*/) {}
-std::size_t TweenManager::ActiveCount() const { return 0; }
+std::size_t TweenManager::ActiveCount() const {
+    return 0;
+}
 void TweenManager::KillAll() {}
 
 }  // namespace engine

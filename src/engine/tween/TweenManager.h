@@ -6,7 +6,7 @@ namespace engine {
 
 // Drives every running tween once a frame.
 class TweenManager {
-public:
+  public:
     static TweenManager& Get();  // the running engine's
 
     // The frame loop's step: advances tweens by the frame's game (or, for tweens that ignore

@@ -10,7 +10,7 @@ class IRenderer;
 // Something the user interface draws: it has a colour (alpha included) and, when it is a
 // raycast target, it catches the pointer for its object.
 class Graphic : public Component {
-public:
+  public:
     Color color = Color::White();
     bool raycastTarget = true;
 

@@ -19,7 +19,7 @@ struct Touch {
 // The touches of the current frame, with their phases. A touch that ended (or was cancelled)
 // is reported in the frame it lifts and is gone the frame after.
 class Input {
-public:
+  public:
     static Input& Get();  // the running engine's
 
     static int touchCount() { return static_cast<int>(Get().touches_.size()); }
@@ -33,7 +33,7 @@ public:
     // The frame loop's step: turns the backend's raw pointers into this frame's touches.
     void BeginFrame(const InputFrame& frame);
 
-private:
+  private:
     std::vector<Touch> touches_;
     float scrollDelta_ = 0.0F;
     bool hasHover_ = false;
