@@ -8,7 +8,7 @@ namespace numbers {
 
 // Plays entries of the sound table on the audio source of its own object.
 class AudioSourcePlayer final : public engine::Component {
-public:
+  public:
     void Awake() override;
 
     // A new clip replaces whatever was playing.
@@ -18,7 +18,7 @@ public:
 
     engine::AudioSource* source() const { return _source; }
 
-private:
+  private:
     engine::AudioSource* _source = nullptr;
 };
 

@@ -13,7 +13,7 @@ namespace numbers {
 // Loads assets from the resources and remembers what each type and path gave, an empty answer
 // included, so a path is never looked up twice.
 class AssetProvider {
-public:
+  public:
     template <class T>
     std::shared_ptr<T> GetAsset(const std::string& path) {
         auto& byPath = _cashedAssets[std::type_index(typeid(T))];
@@ -45,7 +45,7 @@ public:
         return result;
     }
 
-private:
+  private:
     std::map<std::type_index, std::map<std::string, std::vector<std::shared_ptr<void>>>>
         _cashedAssets;
 };

@@ -12,8 +12,7 @@ engine::GameObject& CreatorInDiContainer::InstantiateTemplate(const engine::Temp
 }
 
 engine::GameObject& CreatorInDiContainer::InstantiateTemplate(const engine::Template& source,
-                                                              engine::Vec2 position,
-                                                              float rotation,
+                                                              engine::Vec2 position, float rotation,
                                                               engine::Transform& parent) {
     engine::GameObject& copy = _diContainer.InstantiateTemplate(source, &parent.gameObject());
     copy.transform().SetPosition(position);

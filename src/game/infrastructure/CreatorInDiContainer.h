@@ -6,7 +6,7 @@ namespace numbers {
 
 // The creator that hands everything straight to the dependency-injection container.
 class CreatorInDiContainer final : public ICreator {
-public:
+  public:
     explicit CreatorInDiContainer(engine::DiContainer& diContainer) : _diContainer(diContainer) {}
 
     engine::GameObject& InstantiateTemplate(const engine::Template& source) override;
@@ -15,10 +15,10 @@ public:
     engine::GameObject& InstantiateTemplate(const engine::Template& source, engine::Vec2 position,
                                             float rotation, engine::Transform& parent) override;
 
-protected:
+  protected:
     std::shared_ptr<void> Make(const Factory& factory) override { return factory(_diContainer); }
 
-private:
+  private:
     engine::DiContainer& _diContainer;
 };
 

@@ -10,7 +10,7 @@ namespace numbers {
 
 // Makes objects and template copies with their dependencies filled in.
 class ICreator {
-public:
+  public:
     virtual ~ICreator() = default;
 
     virtual engine::GameObject& InstantiateTemplate(const engine::Template& source) = 0;
@@ -29,7 +29,7 @@ public:
         }));
     }
 
-protected:
+  protected:
     using Factory = std::function<std::shared_ptr<void>(engine::DiContainer&)>;
     // Templates cannot be virtual: the typed call above hands its factory to this.
     virtual std::shared_ptr<void> Make(const Factory& factory) = 0;

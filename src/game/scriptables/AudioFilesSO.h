@@ -40,18 +40,19 @@ struct AudioFilesSO {
     AudioData Win;
 
     static constexpr auto JsonFields() {
-        return std::tuple{engine::JsonField("BombUsing", &AudioFilesSO::BombUsing),
-                          engine::JsonField("UndoUsing", &AudioFilesSO::UndoUsing),
-                          engine::JsonField("Bonus", &AudioFilesSO::Bonus),
-                          engine::JsonField("Tip", &AudioFilesSO::Tip),
-                          engine::JsonField("CollectPair", &AudioFilesSO::CollectPair),
-                          engine::JsonField("DeleteLine", &AudioFilesSO::DeleteLine),
-                          engine::JsonField("GetDaily", &AudioFilesSO::GetDaily),
-                          engine::JsonField("Music", &AudioFilesSO::Music),
-                          engine::JsonField("PointsFlightToLine", &AudioFilesSO::PointsFlightToLine),
-                          engine::JsonField("ProgressBar", &AudioFilesSO::ProgressBar),
-                          engine::JsonField("TapNumber", &AudioFilesSO::TapNumber),
-                          engine::JsonField("Win", &AudioFilesSO::Win)};
+        return std::tuple{
+            engine::JsonField("BombUsing", &AudioFilesSO::BombUsing),
+            engine::JsonField("UndoUsing", &AudioFilesSO::UndoUsing),
+            engine::JsonField("Bonus", &AudioFilesSO::Bonus),
+            engine::JsonField("Tip", &AudioFilesSO::Tip),
+            engine::JsonField("CollectPair", &AudioFilesSO::CollectPair),
+            engine::JsonField("DeleteLine", &AudioFilesSO::DeleteLine),
+            engine::JsonField("GetDaily", &AudioFilesSO::GetDaily),
+            engine::JsonField("Music", &AudioFilesSO::Music),
+            engine::JsonField("PointsFlightToLine", &AudioFilesSO::PointsFlightToLine),
+            engine::JsonField("ProgressBar", &AudioFilesSO::ProgressBar),
+            engine::JsonField("TapNumber", &AudioFilesSO::TapNumber),
+            engine::JsonField("Win", &AudioFilesSO::Win)};
     }
 };
 

@@ -16,8 +16,14 @@ std::shared_ptr<T> LoadOnce(std::weak_ptr<T>& slot, const char* resourceName) {
 }
 }  // namespace
 
-std::shared_ptr<EventBusSO> StaticData::GetEvents() { return LoadOnce(_eventBus, "EventBus"); }
-std::shared_ptr<AudioFilesSO> StaticData::GetAudio() { return LoadOnce(_audioFiles, "AudioFiles"); }
-std::shared_ptr<DailyRWSO> StaticData::GetDaily() { return LoadOnce(_dailyRW, "DailyRW"); }
+std::shared_ptr<EventBusSO> StaticData::GetEvents() {
+    return LoadOnce(_eventBus, "EventBus");
+}
+std::shared_ptr<AudioFilesSO> StaticData::GetAudio() {
+    return LoadOnce(_audioFiles, "AudioFiles");
+}
+std::shared_ptr<DailyRWSO> StaticData::GetDaily() {
+    return LoadOnce(_dailyRW, "DailyRW");
+}
 
 }  // namespace numbers

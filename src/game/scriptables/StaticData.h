@@ -11,12 +11,12 @@ namespace numbers {
 // Reaches the shared data assets from anywhere. Each is loaded from the resources on first use,
 // and again only if it has since been destroyed (its resources unloaded).
 class StaticData {
-public:
+  public:
     static std::shared_ptr<EventBusSO> GetEvents();
     static std::shared_ptr<AudioFilesSO> GetAudio();
     static std::shared_ptr<DailyRWSO> GetDaily();
 
-private:
+  private:
     static inline std::weak_ptr<EventBusSO> _eventBus;
     static inline std::weak_ptr<AudioFilesSO> _audioFiles;
     static inline std::weak_ptr<DailyRWSO> _dailyRW;

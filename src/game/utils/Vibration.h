@@ -6,7 +6,7 @@ namespace numbers {
 
 // The game's three feedback strengths on the phone's haptics (nothing where there is none).
 class Vibration {
-public:
+  public:
     static void Light(bool isVibration);
     static void Medium(bool isVibration);
     static void Heavy(bool isVibration);

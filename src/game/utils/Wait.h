@@ -10,7 +10,7 @@ namespace numbers {
 // Delayed callbacks from anywhere, plain objects included. Every wait runs on one host
 // object, "[WaitComponent]", made on first use and kept across scene loads.
 class Wait final : public engine::Component {
-public:
+  public:
     // Calls onComplete once, `seconds` of game time from now (never before this returns, not
     // even for 0 s). An empty callback makes a wait that does nothing.
     static engine::RoutineHandle ForSeconds(float seconds, std::function<void()> onComplete);
@@ -21,7 +21,7 @@ public:
 
     static constexpr const char* kHostName = "[WaitComponent]";
 
-private:
+  private:
     static Wait& Instance();
     static engine::Routine EnumeratorForSeconds(float seconds, std::function<void()> onComplete);
     static engine::Routine EnumeratorNextFrame(std::function<void()> onComplete);

@@ -7,7 +7,7 @@ namespace Morvane::Modules::CoreModule {
 // First in, first out; element 0 is the front.
 template <class T>
 class LQueue final : public ListBacked<T> {
-public:
+  public:
     void Enqueue(const T& item) { this->items_.push_back(item); }
     T Dequeue() {
         T front = this->First();

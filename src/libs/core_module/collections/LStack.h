@@ -7,7 +7,7 @@ namespace Morvane::Modules::CoreModule {
 // Last in, first out; element 0 is the bottom and the last element the top.
 template <class T>
 class LStack final : public ListBacked<T> {
-public:
+  public:
     void Push(const T& item) { this->items_.push_back(item); }
     T Pop() {
         T top = this->Last();

@@ -12,7 +12,7 @@ namespace Morvane::Modules::CoreModule {
 
 template <class T>
 class IComparer {
-public:
+  public:
     virtual ~IComparer() = default;
     virtual int Compare(const T& a, const T& b) const = 0;
 };
@@ -22,7 +22,7 @@ public:
 // the stack.
 template <class T>
 class ListBacked {
-public:
+  public:
     std::size_t Count() const { return items_.size(); }
     bool Empty() const { return items_.empty(); }
     // Out of range throws std::out_of_range, as the list does.
@@ -93,7 +93,7 @@ public:
         throw NotSupportedError("Sort");
     }
 
-protected:
+  protected:
     const T& First() const {
         if (items_.empty()) {
             throw std::out_of_range("the collection is empty");

@@ -7,7 +7,7 @@ namespace Morvane::Modules::CoreModule {
 
 // An operation the collection deliberately refuses.
 class NotSupportedError : public std::logic_error {
-public:
+  public:
     explicit NotSupportedError(const std::string& operation)
         : std::logic_error(operation + " is not supported") {}
 };

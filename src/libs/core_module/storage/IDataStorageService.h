@@ -16,7 +16,7 @@ class StorageData;
 // A callback on one item. Copies compare equal, so the one that subscribed can unsubscribe.
 template <class T>
 class GenericCallback {
-public:
+  public:
     GenericCallback() = default;
     GenericCallback(std::function<void(const T&)> callback)  // NOLINT: wraps like a delegate
         : callback_(std::make_shared<const std::function<void(const T&)>>(std::move(callback))) {}
@@ -29,14 +29,14 @@ public:
     const void* Identity() const { return callback_.get(); }
     bool operator==(const GenericCallback& other) const { return callback_ == other.callback_; }
 
-private:
+  private:
     std::shared_ptr<const std::function<void(const T&)>> callback_;
 };
 
 // A keyed data storage service. The typed operations are thin templates over a type-erased
 // core that implementations provide.
 class IDataStorageService {
-public:
+  public:
     template <class T>
     using GenericCallback = CoreModule::GenericCallback<T>;
 
@@ -90,14 +90,14 @@ public:
     template <class T>
     StorageData<T> CreateDataWrapper(const void* handler, const std::string& key);
 
-protected:
+  protected:
     virtual std::any GetValue(const std::string& key) = 0;
     virtual void SetValue(const std::string& key, std::any value, SaveMode saveMode) = 0;
     virtual void AddListener(const std::string& key, Listener listener, bool notifyNow) = 0;
     virtual void RemoveListener(const void* handler, const std::string& key,
                                 const void* identity) = 0;
 
-private:
+  private:
     template <class T>
     static Listener MakeListener(const void* handler, GenericCallback<T> callback) {
         const void* identity = callback.Identity();

@@ -10,7 +10,7 @@ namespace Morvane::Modules::CoreModule {
 // on Update); reading Value never asks the service again.
 template <class T>
 class StorageData {
-public:
+  public:
     StorageData(const void* owner, IDataStorageService& service, std::string entryKey)
         : dataStorageService(&service), key(std::move(entryKey)), handler(owner) {
         Update();
@@ -35,7 +35,7 @@ public:
 
     void Save() { dataStorageService->SetData<T>(key, value, SaveMode::Save); }
 
-private:
+  private:
     IDataStorageService* dataStorageService;
     std::string key;
     const void* handler;

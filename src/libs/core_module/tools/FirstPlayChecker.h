@@ -9,7 +9,7 @@ namespace Morvane::Modules::CoreModule::Tools {
 // Tells whether this is the application's first run on the device. The stored marker flips at
 // the first question, so a second checker made later in the same first run already says no.
 class FirstPlayChecker {
-public:
+  public:
     static constexpr int True = 1;
     static constexpr int False = 0;
     static constexpr const char* kKey = "FirstPlay";
@@ -20,7 +20,7 @@ public:
 
     bool IsFirstPlay();
 
-private:
+  private:
     void Init();
 
     engine::KeyValueStore* store_;
