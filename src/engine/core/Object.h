@@ -17,9 +17,14 @@ class Object {
     Object& operator=(Object&&) = delete;
 
     std::weak_ptr<const void> LifeToken() const { return life_; }
+    // Unique among the objects of this run; never 0.
+    int GetInstanceID() const { return instanceId_; }
 
   private:
+    static int NextInstanceId();
+
     std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
+    int instanceId_ = NextInstanceId();
 };
 
 // A non-owning reference that reads null once its object is destroyed.
