@@ -44,6 +44,10 @@ KeyValueStore::KeyValueStore(std::filesystem::path path) : path_(std::move(path)
 KeyValueStore::~KeyValueStore() = default;
 
 void KeyValueStore::Open() {
+    if (path_.empty()) {
+        // SQLite would read an empty name as a throwaway temp file; no path means no disk.
+        return;
+    }
     const std::filesystem::path folder = path_.parent_path();
     if (!folder.empty()) {
         std::error_code ec;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <chrono>
 #include <cmath>
@@ -139,6 +143,33 @@ TEST_F(KeyValueStoreFile, UnsavedChangesAreLostInACrash) {
     }
     auto store = Open();
     EXPECT_EQ(store->Entries().size(), 2U) << "an unsaved DeleteAll is lost too";
+}
+
+TEST_F(KeyValueStoreFile, ASaveSurvivesAKilledProcess) {
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        KeyValueStore store(StorePath());
+        store.SetInt("saved", 1);
+        store.SetString("board", std::string(64 * 1024, 'b'));
+        const bool saved = store.Save();
+        store.SetInt("unsaved", 1);
+        if (saved) {
+            raise(SIGKILL);  // no destructor, no close, no checkpoint
+        }
+        _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child's save failed";
+    ASSERT_TRUE(fs::exists(StorePath().string() + "-wal")) << "the save is still in the log";
+
+    LogCapture log;
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("saved"), 1);
+    EXPECT_EQ(store->GetString("board").size(), 64U * 1024U);
+    EXPECT_FALSE(store->HasKey("unsaved"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 0U);
 }
 
 TEST_F(KeyValueStoreFile, AwkwardKeysAndValuesRoundTrip) {

@@ -61,4 +61,11 @@ TEST(KeyValueStore, DeletesAndPendingChanges) {
     EXPECT_TRUE(store.Entries().empty());
 }
 
+TEST(KeyValueStore, AnEmptyPathMeansMemoryOnly) {
+    KeyValueStore store{std::filesystem::path()};
+    store.SetInt("a", 1);
+    EXPECT_FALSE(store.IsPersistent());
+    EXPECT_TRUE(store.Save());
+}
+
 }  // namespace
