@@ -1,14 +1,102 @@
 #include "engine/io/KeyValueStore.h"
 
 #include <stdexcept>
+#include <system_error>
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/io/SqliteError.h"
+#include "engine/io/SqlitePrefsFile.h"
+#include "engine/io/SqliteQuarantine.h"
+#include "engine/time/WallClock.h"
 
 namespace engine {
 
+namespace {
+
+template <class T>
+T Read(const std::map<std::string, KeyValueStore::Value>& values, const std::string& key,
+       const T& defaultValue) {
+    const auto it = values.find(key);
+    if (it == values.end()) {
+        return defaultValue;
+    }
+    const T* value = std::get_if<T>(&it->second);
+    return value != nullptr ? *value : defaultValue;
+}
+
+}  // namespace
+
 KeyValueStore::KeyValueStore() = default;
-KeyValueStore::KeyValueStore(std::filesystem::path path) : path_(std::move(path)) {}
+
+KeyValueStore::KeyValueStore(std::filesystem::path path) : path_(std::move(path)) {
+    // The game must start even without its store, so nothing escapes from here.
+    try {
+        Open();
+    } catch (const std::exception& e) {
+        file_.reset();
+        values_.clear();
+        Debug::LogError("store " + path_.string() + ": " + e.what() +
+                        "; the store lives in memory and nothing will be saved");
+    }
+}
+
 KeyValueStore::~KeyValueStore() = default;
+
+void KeyValueStore::Open() {
+    if (path_.empty()) {
+        // SQLite would read an empty name as a throwaway temp file; no path means no disk.
+        return;
+    }
+    const std::filesystem::path folder = path_.parent_path();
+    if (!folder.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        if (ec) {
+            Debug::LogError("store " + path_.string() + ": cannot create its folder (" +
+                            ec.message() +
+                            "); the store lives in memory and nothing will be saved");
+            return;
+        }
+    }
+
+    std::string problem;
+    try {
+        Attach();
+        return;
+    } catch (const SqliteError& e) {
+        if (e.kind() != SqliteError::Kind::Corrupt) {
+            // Busy, unreadable or unwritable: the file may be perfectly good, so leave it be.
+            Debug::LogError("store " + path_.string() + ": " + e.what() +
+                            "; the store lives in memory and nothing will be saved");
+            return;
+        }
+        problem = e.what();
+    }
+
+    const std::optional<std::filesystem::path> aside =
+        QuarantineSqliteFile(path_, WallClock::SystemNow());
+    if (!aside) {
+        Debug::LogError("store " + path_.string() + " is unusable (" + problem +
+                        ") and could not be moved aside; the store lives in memory and nothing "
+                        "will be saved");
+        return;
+    }
+    Debug::LogError("store " + path_.string() + " was unusable (" + problem + "); moved it to " +
+                    aside->string() + " and started an empty store");
+    try {
+        Attach();
+    } catch (const SqliteError& e) {
+        Debug::LogError("store " + path_.string() + ": cannot create a fresh store (" + e.what() +
+                        "); the store lives in memory and nothing will be saved");
+    }
+}
+
+void KeyValueStore::Attach() {
+    auto file = std::make_unique<SqlitePrefsFile>(path_);
+    values_ = file->Load();
+    file_ = std::move(file);
+}
 
 KeyValueStore& KeyValueStore::Get() {
     KeyValueStore* store = World::Current().services().store;
@@ -18,57 +106,71 @@ KeyValueStore& KeyValueStore::Get() {
     return *store;
 }
 
-void KeyValueStore::SetInt(const std::string& key, int value) {
-    values_[key] = value;
-    dirty_.insert(key);
-}
-void KeyValueStore::SetFloat(const std::string& key, float value) {
-    values_[key] = value;
-    dirty_.insert(key);
-}
-void KeyValueStore::SetString(const std::string& key, const std::string& value) {
-    values_[key] = value;
+void KeyValueStore::Set(const std::string& key, Value value) {
+    values_.insert_or_assign(key, std::move(value));
     dirty_.insert(key);
 }
 
+void KeyValueStore::SetInt(const std::string& key, int value) {
+    Set(key, value);
+}
+void KeyValueStore::SetFloat(const std::string& key, float value) {
+    Set(key, value);
+}
+void KeyValueStore::SetString(const std::string& key, const std::string& value) {
+    Set(key, value);
+}
+
 int KeyValueStore::GetInt(const std::string& key, int defaultValue) const {
-    const auto it = values_.find(key);
-    if (it == values_.end()) {
-        return defaultValue;
-    }
-    const int* v = std::get_if<int>(&it->second);
-    return v != nullptr ? *v : defaultValue;
+    return Read(values_, key, defaultValue);
 }
 float KeyValueStore::GetFloat(const std::string& key, float defaultValue) const {
-    const auto it = values_.find(key);
-    if (it == values_.end()) {
-        return defaultValue;
-    }
-    const float* v = std::get_if<float>(&it->second);
-    return v != nullptr ? *v : defaultValue;
+    return Read(values_, key, defaultValue);
 }
 std::string KeyValueStore::GetString(const std::string& key,
                                      const std::string& defaultValue) const {
-    const auto it = values_.find(key);
-    if (it == values_.end()) {
-        return defaultValue;
-    }
-    const std::string* v = std::get_if<std::string>(&it->second);
-    return v != nullptr ? *v : defaultValue;
+    return Read(values_, key, defaultValue);
 }
+
 bool KeyValueStore::HasKey(const std::string& key) const {
     return values_.contains(key);
 }
+
 void KeyValueStore::DeleteKey(const std::string& key) {
-    values_.erase(key);
-    dirty_.insert(key);
+    if (values_.erase(key) > 0) {
+        dirty_.insert(key);
+    }
 }
+
 void KeyValueStore::DeleteAll() {
     values_.clear();
+    // Clearing the table covers every earlier change.
     dirty_.clear();
     clearedAll_ = true;
 }
+
 bool KeyValueStore::Save() {
+    if (!HasUnsavedChanges()) {
+        return true;
+    }
+    if (file_ == nullptr) {
+        if (path_.empty()) {
+            // Meant to be in memory: there is nothing to write to.
+            dirty_.clear();
+            clearedAll_ = false;
+            return true;
+        }
+        Debug::LogError("store " + path_.string() +
+                        ": cannot save, the file could not be opened; the changes stay in memory");
+        return false;
+    }
+    try {
+        file_->Write(clearedAll_, dirty_, values_);
+    } catch (const std::exception& e) {
+        Debug::LogError("store " + path_.string() + ": saving failed (" + e.what() +
+                        "); nothing was written and the changes are kept for the next save");
+        return false;
+    }
     dirty_.clear();
     clearedAll_ = false;
     return true;

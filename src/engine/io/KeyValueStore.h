@@ -2,12 +2,15 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <variant>
 
 namespace engine {
+
+class SqlitePrefsFile;
 
 // The persistent key-value store (ints, floats, strings). Writes are kept in memory; Save()
 // writes them all to disk in one transaction, so a crash loses only what was not saved and
@@ -18,15 +21,18 @@ class KeyValueStore {
 
     // An in-memory store that never touches the disk.
     KeyValueStore();
-    // Opens (or creates) the store file at path. A file that cannot be used is moved aside
-    // and a fresh store takes its place.
+    // Opens (or creates) the store file at path, and its folder. A file that cannot be used is
+    // moved aside and a fresh store takes its place; if there is no usable file at all, the
+    // store lives in memory (IsPersistent() is false) and Save() reports failure.
     explicit KeyValueStore(std::filesystem::path path);
+    // Does not save: what was not saved is lost, exactly as in a crash.
     ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
 
     static KeyValueStore& Get();  // the running engine's
 
+    // Writing a key that holds another type replaces it.
     void SetInt(const std::string& key, int value);
     void SetFloat(const std::string& key, float value);
     void SetString(const std::string& key, const std::string& value);
@@ -38,14 +44,24 @@ class KeyValueStore {
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
-    // Writes every change since the last save; returns false (and logs why) if it could not.
+    // Writes every change since the last save; returns false (and logs why) if it could not,
+    // and then keeps the changes for the next Save.
     bool Save();
+
+    bool HasUnsavedChanges() const { return clearedAll_ || !dirty_.empty(); }
+    // True when Save writes to a file.
+    bool IsPersistent() const { return file_ != nullptr; }
 
     const std::map<std::string, Value>& Entries() const { return values_; }
     const std::filesystem::path& path() const { return path_; }
 
   private:
+    void Open();
+    void Attach();
+    void Set(const std::string& key, Value value);
+
     std::filesystem::path path_;
+    std::unique_ptr<SqlitePrefsFile> file_;
     std::map<std::string, Value> values_;
     std::set<std::string> dirty_;  // keys written or deleted since the last save
     bool clearedAll_ = false;

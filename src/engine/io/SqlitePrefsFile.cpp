@@ -1,0 +1,262 @@
+#include "engine/io/SqlitePrefsFile.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/io/SqliteError.h"
+
+namespace engine {
+
+namespace {
+
+using Column = SqliteStatement::ColumnType;
+
+// Marks the file as ours (the bytes spell "NUMS"), so a foreign database at our path is
+// recognised rather than read as an odd store.
+constexpr std::int64_t kApplicationId = 0x4E554D53;
+constexpr std::int64_t kSchemaVersion = 1;
+
+// Type tags as stored; they are part of the file format.
+constexpr std::int64_t kTagInt = 1;
+constexpr std::int64_t kTagFloat = 2;
+constexpr std::int64_t kTagString = 3;
+
+// Long enough to ride out another connection's short write, short enough that a quit does not
+// visibly hang when a second copy of the game holds the file.
+constexpr std::chrono::milliseconds kBusyTimeout{500};
+
+std::int64_t TagOf(const KeyValueStore::Value& value) {
+    switch (value.index()) {
+        case 0:
+            return kTagInt;
+        case 1:
+            return kTagFloat;
+        default:
+            return kTagString;
+    }
+}
+
+std::string_view TagName(std::int64_t tag) {
+    switch (tag) {
+        case kTagInt:
+            return "int";
+        case kTagFloat:
+            return "float";
+        default:
+            return "string";
+    }
+}
+
+std::string_view ColumnName(Column type) {
+    switch (type) {
+        case Column::Integer:
+            return "integer";
+        case Column::Float:
+            return "real";
+        case Column::Text:
+            return "text";
+        case Column::Blob:
+            return "blob";
+        case Column::Null:
+            return "null";
+    }
+    return "null";
+}
+
+std::int64_t PragmaInt(SqliteConnection& db, std::string_view pragma) {
+    SqliteStatement statement = db.Prepare(pragma);
+    return statement.Step() ? statement.Int64(0) : 0;
+}
+
+// The value of one row, if it fits its tag.
+std::optional<KeyValueStore::Value> ReadValue(const SqliteStatement& row, std::int64_t tag) {
+    const Column type = row.TypeOf(2);
+    if (tag == kTagInt && type == Column::Integer) {
+        const std::int64_t value = row.Int64(2);
+        if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) {
+            return KeyValueStore::Value{static_cast<int>(value)};
+        }
+    } else if (tag == kTagFloat && type == Column::Float) {
+        return KeyValueStore::Value{static_cast<float>(row.Double(2))};
+    } else if (tag == kTagFloat && type == Column::Null) {
+        // SQLite keeps a bound NaN as NULL.
+        return KeyValueStore::Value{std::numeric_limits<float>::quiet_NaN()};
+    } else if (tag == kTagString && type == Column::Text) {
+        return KeyValueStore::Value{row.Text(2)};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+SqlitePrefsFile::SqlitePrefsFile(const std::filesystem::path& file) : file_(file), db_(file) {
+    db_.SetBusyTimeout(kBusyTimeout);
+    CheckIntegrity();
+    CheckOrCreateSchema();
+}
+
+void SqlitePrefsFile::CheckIntegrity() {
+    // A file that is not a database at all fails right here, as corrupt.
+    SqliteStatement check = db_.Prepare("PRAGMA quick_check");
+    std::vector<std::string> problems;
+    while (check.Step()) {
+        std::string line = check.Text(0);
+        if (line != "ok") {
+            problems.push_back(std::move(line));
+        }
+    }
+    if (!problems.empty()) {
+        throw SqliteError(SqliteError::Kind::Corrupt,
+                          "the integrity check failed: " + problems.front());
+    }
+}
+
+bool SqlitePrefsFile::HasExpectedTable() {
+    struct Expected {
+        std::string_view name;
+        bool primaryKey;
+    };
+    constexpr Expected kColumns[] = {{"key", true}, {"type", false}, {"value", false}};
+    SqliteStatement info = db_.Prepare("PRAGMA table_info(prefs)");
+    std::size_t count = 0;
+    while (info.Step()) {
+        if (count >= std::size(kColumns)) {
+            return false;
+        }
+        const Expected& expected = kColumns[count];
+        // table_info rows: cid, name, type, notnull, dflt_value, pk.
+        if (info.Text(1) != expected.name || (info.Int64(5) != 0) != expected.primaryKey) {
+            return false;
+        }
+        ++count;
+    }
+    return count == std::size(kColumns);
+}
+
+void SqlitePrefsFile::CheckOrCreateSchema() {
+    const std::int64_t applicationId = PragmaInt(db_, "PRAGMA application_id");
+    const std::int64_t version = PragmaInt(db_, "PRAGMA user_version");
+    const std::int64_t objects = PragmaInt(db_, "SELECT count(*) FROM sqlite_schema");
+
+    if (applicationId == 0 && version == 0 && objects == 0) {
+        UseDurableJournal();
+        // New (or empty) file. One transaction, so a crash here leaves it empty, not half made.
+        db_.Execute("BEGIN IMMEDIATE");
+        try {
+            db_.Execute(
+                "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
+                "value)");
+            db_.Execute("PRAGMA application_id=" + std::to_string(kApplicationId));
+            db_.Execute("PRAGMA user_version=" + std::to_string(kSchemaVersion));
+            db_.Execute("COMMIT");
+        } catch (...) {
+            db_.RollbackQuietly();
+            throw;
+        }
+        return;
+    }
+    if (applicationId != kApplicationId) {
+        throw SqliteError(SqliteError::Kind::Corrupt, "it is a database of another program");
+    }
+    if (version != kSchemaVersion) {
+        throw SqliteError(SqliteError::Kind::Corrupt, "its schema version " +
+                                                          std::to_string(version) + " is not " +
+                                                          std::to_string(kSchemaVersion));
+    }
+    if (!HasExpectedTable()) {
+        throw SqliteError(SqliteError::Kind::Corrupt, "its prefs table has the wrong shape");
+    }
+    UseDurableJournal();
+}
+
+void SqlitePrefsFile::UseDurableJournal() {
+    // Only once the file is known to be ours: switching the journal rewrites its header, and a
+    // file that gets moved aside should keep the bytes it had.
+    // WAL commits with a single sync and leaves the main file alone until a checkpoint; FULL
+    // syncs the log at every commit, so a saved store survives a crash or a power cut.
+    db_.Execute("PRAGMA journal_mode=WAL");
+    db_.Execute("PRAGMA synchronous=FULL");
+}
+
+SqlitePrefsFile::Values SqlitePrefsFile::Load() {
+    Values values;
+    SqliteStatement rows = db_.Prepare("SELECT key, type, value FROM prefs");
+    while (rows.Step()) {
+        if (rows.TypeOf(1) != Column::Integer) {
+            throw SqliteError(SqliteError::Kind::Corrupt, "a row has a type tag that is no number");
+        }
+        const std::int64_t tag = rows.Int64(1);
+        if (tag != kTagInt && tag != kTagFloat && tag != kTagString) {
+            throw SqliteError(SqliteError::Kind::Corrupt,
+                              "a row has the unknown type tag " + std::to_string(tag));
+        }
+        if (rows.TypeOf(0) != Column::Text) {
+            Debug::LogWarning("store " + file_.string() + ": skipped a row whose key is " +
+                              std::string(ColumnName(rows.TypeOf(0))) + ", not text");
+            continue;
+        }
+        std::string key = rows.Text(0);
+        std::optional<KeyValueStore::Value> value = ReadValue(rows, tag);
+        if (!value) {
+            Debug::LogWarning("store " + file_.string() + ": key \"" + key + "\" is tagged " +
+                              std::string(TagName(tag)) + " but holds " +
+                              std::string(ColumnName(rows.TypeOf(2))) +
+                              "; it reads as missing until it is written again");
+            continue;
+        }
+        values.emplace(std::move(key), std::move(*value));
+    }
+    return values;
+}
+
+void SqlitePrefsFile::Write(bool clearAll, const std::set<std::string>& keys,
+                            const Values& values) {
+    SqliteStatement upsert = db_.Prepare(
+        "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+        "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
+    SqliteStatement erase = db_.Prepare("DELETE FROM prefs WHERE key = ?1");
+
+    db_.Execute("BEGIN IMMEDIATE");
+    try {
+        if (clearAll) {
+            db_.Execute("DELETE FROM prefs");
+        }
+        for (const std::string& key : keys) {
+            const auto it = values.find(key);
+            if (it == values.end()) {
+                erase.Bind(1, key);
+                erase.Step();
+                erase.Reset();
+                continue;
+            }
+            upsert.Bind(1, key);
+            upsert.Bind(2, TagOf(it->second));
+            std::visit(
+                [&upsert](const auto& v) {
+                    using T = std::decay_t<decltype(v)>;
+                    if constexpr (std::is_same_v<T, int>) {
+                        upsert.Bind(3, static_cast<std::int64_t>(v));
+                    } else if constexpr (std::is_same_v<T, float>) {
+                        upsert.Bind(3, static_cast<double>(v));
+                    } else {
+                        upsert.Bind(3, std::string_view(v));
+                    }
+                },
+                it->second);
+            upsert.Step();
+            upsert.Reset();
+        }
+        db_.Execute("COMMIT");
+    } catch (...) {
+        db_.RollbackQuietly();
+        throw;
+    }
+}
+
+}  // namespace engine
