@@ -1,7 +1,9 @@
 #pragma once
 
+#include <stdlib.h>  // mkdtemp
+
 #include <filesystem>
-#include <random>
+#include <stdexcept>
 #include <string>
 
 namespace testing_support {
@@ -10,10 +12,12 @@ namespace testing_support {
 class TempDir {
   public:
     TempDir() {
-        std::random_device rd;
-        path_ = std::filesystem::temp_directory_path() /
-                ("numbers-test-" + std::to_string(rd()) + "-" + std::to_string(rd()));
-        std::filesystem::create_directories(path_);
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "numbers-test-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("mkdtemp failed");
+        }
+        path_ = pattern;
     }
     ~TempDir() {
         std::error_code ec;

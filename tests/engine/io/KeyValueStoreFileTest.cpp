@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include "support/TempDir.h"
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,27 +32,7 @@ using engine::KeyValueStore;
 using engine::LogCapture;
 using engine::LogLevel;
 
-// A fresh folder per test, removed afterwards.
-class TempDir {
-  public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "numbers-store-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
+using testing_support::TempDir;
 
 std::string ReadBytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
