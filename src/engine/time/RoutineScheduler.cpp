@@ -10,9 +10,10 @@
 namespace engine {
 
 namespace {
-// Summed frame steps (1/120 s each) drift in the last bits; a wait of exactly k steps must not
-// slip a frame because of that.
-constexpr double kTimeTolerance = 1e-9;
+// Summed frame steps (1/120 s each) drift in the last bits, and waits often come as floats
+// (0.4F is 0.4000000060): a wait of exactly k steps must not slip a frame because of that.
+// A microsecond is far below any frame.
+constexpr double kTimeTolerance = 1e-6;
 }  // namespace
 
 RoutineHandle RoutineScheduler::Start(const Component& host, Routine routine) {

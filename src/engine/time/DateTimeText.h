@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/time/WallClock.h"
+
+namespace engine {
+
+// The earliest date-time: 01/01/0001 00:00:00.
+LocalTime MinDateTime();
+
+// The invariant general date-time form, "MM/dd/yyyy HH:mm:ss" (24-hour, no zone); fractions of a
+// second are dropped.
+std::string FormatGeneralDateTime(LocalTime time);
+
+// Reads exactly that form; none for anything else (a date that does not exist included).
+std::optional<LocalTime> ParseGeneralDateTime(std::string_view text);
+
+}  // namespace engine
