@@ -150,13 +150,14 @@ void Sequence::Place(Step step) {
     steps_.insert(at, std::move(step));
 }
 
-void Sequence::Extend(double end) { SetLength(std::max(duration_, end)); }
+void Sequence::Extend(double end) {
+    SetLength(std::max(duration_, end));
+}
 
 double Sequence::SanitizedTime(float seconds, const char* what) const {
     if (!std::isfinite(seconds) || seconds < 0.0F) {
-        Debug::LogWarning(std::string("Sequence: ") + what +
-                          " needs a non-negative time, got " + std::to_string(seconds) +
-                          "; using 0");
+        Debug::LogWarning(std::string("Sequence: ") + what + " needs a non-negative time, got " +
+                          std::to_string(seconds) + "; using 0");
         return 0.0;
     }
     return static_cast<double>(seconds);

@@ -16,7 +16,7 @@ namespace engine {
 // loop, and every callback runs again. Killing a sequence kills its tweens without completing
 // them; a sequence one of whose tweens has lost its target dies silently.
 class Sequence final : public Tween {
-public:
+  public:
     Sequence();
     ~Sequence() override;
 
@@ -34,7 +34,7 @@ public:
 
     std::size_t StepCount() const { return steps_.size(); }
 
-protected:
+  protected:
     void Seek(double position) override;
     void OnRewind() override;
     void OnKilled() override;
@@ -42,7 +42,7 @@ protected:
     bool UsesEase() const override { return false; }
     bool SupportsYoyo() const override { return false; }
 
-private:
+  private:
     struct Step {
         double start = 0.0;
         std::shared_ptr<Tween> tween;  // either a tween

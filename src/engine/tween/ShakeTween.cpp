@@ -42,8 +42,7 @@ void ShakeTween::OnStartup() {
 }
 
 void ShakeTween::BuildPath() {
-    const auto legs =
-        std::max(2, static_cast<int>(static_cast<float>(vibrato_) * Duration()));
+    const auto legs = std::max(2, static_cast<int>(static_cast<float>(vibrato_) * Duration()));
     points_.assign(static_cast<std::size_t>(legs), Vec2{});
     ends_.assign(static_cast<std::size_t>(legs), 1.0F);
 
@@ -86,6 +85,8 @@ void ShakeTween::Seek(double position) {
     transform_->localPosition = start_ + Vec2::Lerp(from, points_[index], t);
 }
 
-void ShakeTween::OnRewind() { transform_->localPosition = start_; }
+void ShakeTween::OnRewind() {
+    transform_->localPosition = start_;
+}
 
 }  // namespace engine

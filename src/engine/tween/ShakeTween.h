@@ -14,16 +14,16 @@ class Transform;
 // turned from the last by up to `randomness` degrees off the opposite direction; with fadeOut
 // the swings shrink and slow towards the end. Plays linearly unless eased.
 class ShakeTween final : public Tween {
-public:
+  public:
     ShakeTween(Transform& transform, float duration, Vec2 strength, int vibrato, float randomness,
                bool fadeOut);
 
-protected:
+  protected:
     void OnStartup() override;
     void Seek(double position) override;
     void OnRewind() override;
 
-private:
+  private:
     void BuildPath();
 
     Transform* transform_;

@@ -167,13 +167,9 @@ void Tween::Rewind() {
 
 // ---- Stepping --------------------------------------------------------------------------------
 
-float Tween::LoopFraction(double position) const {
-    const double fraction = duration_ > 0.0 ? std::clamp(position / duration_, 0.0, 1.0) : 1.0;
-    const bool backwards = loopType_ == LoopType::Yoyo && completedLoops_ % 2 == 1;
-    return static_cast<float>(backwards ? 1.0 - fraction : fraction);
+double Tween::TotalLength() const {
+    return delay_ + duration_ * std::max(loops_, 1);
 }
-
-double Tween::TotalLength() const { return delay_ + duration_ * std::max(loops_, 1); }
 
 bool Tween::Fire(Callback& callback) {
     if (!callback) {
@@ -218,6 +214,8 @@ void Tween::AdvanceTo(double time) {
         started_ = true;
         OnStartup();
     }
+    // Seeking runs no callbacks of this tween (a sequence checks its own), so only the cheap
+    // check is needed after it; Fire does the full one.
     const std::uint64_t generation = generation_;
     const double local = std::max(0.0, elapsed_ - delay_);
     bool finished = false;
@@ -228,7 +226,7 @@ void Tween::AdvanceTo(double time) {
             break;
         }
         Seek(duration_);
-        if (!GoingOn(generation)) {
+        if (Interrupted(generation)) {
             return;
         }
         ++completedLoops_;
@@ -241,7 +239,7 @@ void Tween::AdvanceTo(double time) {
         }
         if (loopType_ == LoopType::Restart) {
             OnRewind();
-            if (!GoingOn(generation)) {
+            if (Interrupted(generation)) {
                 return;
             }
         }
@@ -249,7 +247,7 @@ void Tween::AdvanceTo(double time) {
             break;  // a loop of no length: one per step, or it would never yield
         }
     }
-    if (!GoingOn(generation)) {
+    if (Interrupted(generation)) {
         return;
     }
     if (finished) {

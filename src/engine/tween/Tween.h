@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -26,7 +27,7 @@ enum class LoopType {
 // of the last loop it is complete: OnComplete runs once and, with auto-kill (the default), the
 // tween is killed. Killing stops a tween where it stands and never runs OnComplete.
 class Tween {
-public:
+  public:
     using Callback = std::function<void()>;
 
     virtual ~Tween() = default;
@@ -75,7 +76,7 @@ public:
     Ease ease() const { return ease_; }
     bool autoKill() const { return autoKill_; }
 
-protected:
+  protected:
     // Frame steps add up in floats; a tween must not run a frame late because of that.
     static constexpr double kTimeTolerance = 1e-6;
 
@@ -93,7 +94,12 @@ protected:
     virtual bool SupportsYoyo() const { return true; }
 
     // Linear progress through the current loop, reversed on the backward loops of a yoyo.
-    float LoopFraction(double position) const;
+    // Inline: every value tween calls it every step.
+    float LoopFraction(double position) const {
+        const double fraction = duration_ > 0.0 ? std::clamp(position / duration_, 0.0, 1.0) : 1.0;
+        const bool backwards = loopType_ == LoopType::Yoyo && completedLoops_ % 2 == 1;
+        return static_cast<float>(backwards ? 1.0 - fraction : fraction);
+    }
     bool started() const { return started_; }
     void SetLength(double duration) { duration_ = duration; }
     // Length of the whole tween, delay and loops included (endless loops count as one).
@@ -101,7 +107,7 @@ protected:
     // Runs a callback so that it may replace or clear itself; true when the tween should go on.
     bool Fire(Callback& callback);
 
-private:
+  private:
     friend class Sequence;
     friend class TweenManager;
 
@@ -117,6 +123,9 @@ private:
     bool Alive() const;
     // False once the step must stop: killed, restarted, or its target is gone.
     bool GoingOn(std::uint64_t generation);
+    bool Interrupted(std::uint64_t generation) const {
+        return !active_ || generation != generation_;
+    }
     Tween& Root();
     bool RefuseWhenNested(const char* what) const;
 

@@ -19,7 +19,7 @@ class Tween;
 // time t completes in the first frame whose time reaches t + 0.3. Tweens made inside tween
 // callbacks start stepping in the next frame.
 class TweenManager {
-public:
+  public:
     TweenManager() = default;
     ~TweenManager();
     TweenManager(const TweenManager&) = delete;
@@ -52,7 +52,7 @@ public:
     void SetDefaultEase(Ease ease) { defaultEase_ = ease; }
     Ease DefaultEase() const { return defaultEase_; }
 
-private:
+  private:
     void MergeIncoming();
 
     std::vector<std::shared_ptr<Tween>> tweens_;

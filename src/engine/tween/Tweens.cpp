@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweener.h"
 
@@ -36,6 +37,11 @@ struct FixedStart {
 template <class T>
 std::shared_ptr<Tween> LaunchTo(std::function<T()> getter, std::function<void(T)> setter,
                                 T endValue, float duration) {
+    if (!getter || !setter) {
+        Debug::LogWarning(
+            "Tweens::To: a getter and a setter are both needed; the tween has nothing "
+            "to change");
+    }
     auto tween = std::make_shared<Tweener<T, Functions<T>>>(
         Functions<T>{std::move(getter), std::move(setter)}, endValue, duration);
     TweenManager::Launch(tween);
@@ -61,8 +67,8 @@ std::shared_ptr<Tween> To(std::function<Color()> getter, std::function<void(Colo
 
 std::shared_ptr<Tween> Float(float from, float to, float duration,
                              std::function<void(float)> onValue) {
-    auto tween = std::make_shared<Tweener<float, FixedStart>>(
-        FixedStart{from, std::move(onValue)}, to, duration);
+    auto tween = std::make_shared<Tweener<float, FixedStart>>(FixedStart{from, std::move(onValue)},
+                                                              to, duration);
     TweenManager::Launch(tween);
     return tween;
 }
