@@ -176,7 +176,8 @@ bool Tween::Fire(Callback& callback) {
         return true;
     }
     const std::uint64_t generation = generation_;
-    // Called from its own slot the callback could not safely replace itself; run it from here.
+    // A callback may replace its own slot (an OnComplete that sets the next OnComplete); run
+    // from a local, it is not destroyed while it runs.
     Callback running = std::move(callback);
     callback = nullptr;
     running();
