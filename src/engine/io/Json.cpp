@@ -1,40 +1,51 @@
 #include "engine/io/Json.h"
 
+#include <algorithm>
+
 namespace engine::json_detail {
 
-void AppendEscaped(std::string& out, std::string_view text) {
+void AppendEscaped(JsonOut& out, std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
+    // Keys and most values need no escaping: copy them whole.
+    const bool plain = std::none_of(text.begin(), text.end(), [](char ch) {
+        const auto c = static_cast<unsigned char>(ch);
+        return c < 0x20 || c == '"' || c == '\\';
+    });
+    if (plain) {
+        out.Put(text);
+        return;
+    }
     for (const char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
         switch (c) {
             case '"':
-                out += "\\\"";
+                out.Put("\\\"");
                 break;
             case '\\':
-                out += "\\\\";
+                out.Put("\\\\");
                 break;
             case '\n':
-                out += "\\n";
+                out.Put("\\n");
                 break;
             case '\r':
-                out += "\\r";
+                out.Put("\\r");
                 break;
             case '\t':
-                out += "\\t";
+                out.Put("\\t");
                 break;
             case '\b':
-                out += "\\b";
+                out.Put("\\b");
                 break;
             case '\f':
-                out += "\\f";
+                out.Put("\\f");
                 break;
             default:
                 if (c < 0x20) {
-                    out += "\\u00";
-                    out.push_back(kHex[c >> 4U]);
-                    out.push_back(kHex[c & 0xFU]);
+                    out.Put("\\u00");
+                    out.Put(kHex[c >> 4U]);
+                    out.Put(kHex[c & 0xFU]);
                 } else {
-                    out.push_back(ch);
+                    out.Put(ch);
                 }
         }
     }

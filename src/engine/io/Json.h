@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <cmath>
 #include <concepts>
 #include <limits>
@@ -50,65 +52,102 @@ struct IsVector : std::false_type {};
 template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
 
-void AppendEscaped(std::string& out, std::string_view text);
+// An output buffer whose appends inline: the generic string appends do not, and writing a
+// large board is mostly appends.
+class JsonOut {
+  public:
+    explicit JsonOut(std::string& target) : text_(target), size_(target.size()) {}
+    ~JsonOut() { text_.resize(size_); }
+    JsonOut(const JsonOut&) = delete;
+    JsonOut& operator=(const JsonOut&) = delete;
+
+    [[gnu::always_inline]] void Put(char c) {
+        Grow(1);
+        text_[size_++] = c;
+    }
+    [[gnu::always_inline]] void Put(std::string_view part) {
+        Grow(part.size());
+        std::memcpy(text_.data() + size_, part.data(), part.size());
+        size_ += part.size();
+    }
+    // Room for up to `count` characters at the end; Commit says how many were used.
+    char* Room(std::size_t count) {
+        Grow(count);
+        return text_.data() + size_;
+    }
+    void Commit(std::size_t count) { size_ += count; }
+
+  private:
+    [[gnu::always_inline]] void Grow(std::size_t count) {
+        if (size_ + count > text_.size()) [[unlikely]] {
+            GrowSlow(count);
+        }
+    }
+    void GrowSlow(std::size_t count) { text_.resize(std::max(text_.size() * 2, size_ + count + 64)); }
+    std::string& text_;
+    std::size_t size_;
+};
+
+void AppendEscaped(JsonOut& out, std::string_view text);
 
 template <class T>
-void Write(std::string& out, const T& value);
+void Write(JsonOut& out, const T& value);
 
 template <JsonRecord T>
-void WriteRecord(std::string& out, const T& record) {
-    out.push_back('{');
+void WriteRecord(JsonOut& out, const T& record) {
+    out.Put('{');
     bool first = true;
     std::apply(
         [&](const auto&... field) {
             (
                 [&] {
                     if (!first) {
-                        out.push_back(',');
+                        out.Put(',');
                     }
                     first = false;
-                    out.push_back('"');
-                    AppendEscaped(out, field.name);
-                    out += "\":";
+                    // Member names are identifiers of ours: nothing to escape.
+                    out.Put('"');
+                    out.Put(field.name);
+                    out.Put(std::string_view("\":", 2));
                     Write(out, record.*(field.member));
                 }(),
                 ...);
         },
         T::JsonFields());
-    out.push_back('}');
+    out.Put('}');
 }
 
 template <class T>
-void Write(std::string& out, const T& value) {
+void Write(JsonOut& out, const T& value) {
     if constexpr (std::is_same_v<T, bool>) {
-        out += value ? "true" : "false";
+        out.Put(value ? std::string_view("true") : std::string_view("false"));
     } else if constexpr (std::is_enum_v<T>) {
         Write(out, static_cast<std::underlying_type_t<T>>(value));
     } else if constexpr (std::is_integral_v<T>) {
-        char buffer[24];
-        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-        out.append(buffer, result.ptr);
+        char* room = out.Room(24);
+        const auto result = std::to_chars(room, room + 24, value);
+        out.Commit(static_cast<std::size_t>(result.ptr - room));
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!std::isfinite(value)) {
-            out += "null";  // JSON has no NaN or infinity; reading null keeps the default
+            out.Put(std::string_view("null"));  // no NaN or infinity in JSON; null reads as default
             return;
         }
-        char buffer[32];
-        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-        out.append(buffer, result.ptr);
+        char* room = out.Room(32);
+        const auto result = std::to_chars(room, room + 32, value);
+        out.Commit(static_cast<std::size_t>(result.ptr - room));
     } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
-        out.push_back('"');
+        out.Put('"');
         AppendEscaped(out, std::string_view(value));
-        out.push_back('"');
+        out.Put('"');
     } else if constexpr (IsVector<T>::value) {
-        out.push_back('[');
+        out.Put('[');
         for (std::size_t i = 0; i < value.size(); ++i) {
             if (i != 0) {
-                out.push_back(',');
+                out.Put(',');
             }
             Write(out, value[i]);
         }
-        out.push_back(']');
+        out.Put(']');
     } else if constexpr (JsonRecord<T>) {
         WriteRecord(out, value);
     } else {
@@ -240,9 +279,17 @@ class JsonUtility {
   public:
     template <JsonRecord T>
     static std::string ToJson(const T& record) {
-        std::string out;
+        std::string text;
+        json_detail::JsonOut out(text);
         json_detail::WriteRecord(out, record);
-        return out;
+        return text;
+    }
+
+    // Appends to out; a caller that knows the size can reserve it first.
+    template <JsonRecord T>
+    static void AppendJson(std::string& text, const T& record) {
+        json_detail::JsonOut out(text);
+        json_detail::WriteRecord(out, record);
     }
 
     template <JsonRecord T>

@@ -1,77 +1,121 @@
 #include "game/data/BoardText.h"
 
 #include "engine/io/Json.h"
+#include "engine/io/JsonCursor.h"
 
 namespace numbers {
 
-std::string BoardText::Write(const GridModel& grid) { return engine::JsonUtility::ToJson(grid); }
+std::string BoardText::Write(const GridModel& grid) {
+    // About 75 bytes a cell: one allocation for the whole text.
+    std::string out;
+    out.reserve(16 + grid.Grid.size() * 80);
+    engine::JsonUtility::AppendJson(out, grid);
+    return out;
+}
 
 namespace {
 
-bool Fail(std::string* why, std::string reason) {
+void Explain(std::string* why, std::string reason) {
     if (why != nullptr) {
         *why = std::move(reason);
     }
-    return false;
 }
 
-bool ReadInt(const nlohmann::json& cell, const char* key, int& out) {
-    const auto it = cell.find(key);
-    if (it == cell.end() || !it->is_number_integer()) {
+// One cell object; false with the reason when it is not a cell of a board.
+bool ReadCell(engine::JsonCursor& cursor, std::size_t position, CellModel& cell, std::string* why) {
+    const std::string at = "cell " + std::to_string(position);
+    if (!cursor.BeginObject()) {
+        Explain(why, at + ": not an object");
         return false;
     }
-    const auto v = it->get<std::int64_t>();
-    if (v < -1000 || v > 1000) {
+    std::int64_t weight = 0;
+    std::int64_t value = 0;
+    bool hasWeight = false;
+    bool hasValue = false;
+    std::string_view key;
+    while (cursor.NextMember(key)) {
+        if (key == "_weight") {
+            hasWeight = cursor.ReadInt(weight);
+        } else if (key == "_value") {
+            hasValue = cursor.ReadInt(value);
+        } else {
+            cursor.SkipValue();  // the index and the tile reference carry nothing we need
+        }
+        if (cursor.failed()) {
+            Explain(why, at + ": \"" + std::string(key) + "\" is not what a cell holds");
+            return false;
+        }
+    }
+    if (cursor.failed()) {
+        Explain(why, at + ": malformed");
         return false;
     }
-    out = static_cast<int>(v);
+    if (!hasWeight || !hasValue) {
+        Explain(why, at + ": no digit or no value");
+        return false;
+    }
+    if (weight < 1 || weight > 9) {
+        Explain(why, at + ": digit " + std::to_string(weight) + " outside 1..9");
+        return false;
+    }
+    if (value != CellModel::kCleared && (value < 1 || value > 9)) {
+        Explain(why, at + ": value " + std::to_string(value) + " is neither -1 nor 1..9");
+        return false;
+    }
+    cell = CellModel(static_cast<int>(value), static_cast<int>(position));
+    cell.SetWeight(static_cast<int>(weight));
     return true;
 }
 
 }  // namespace
 
+// A streaming read: the saved board can hold thousands of cells, and a document tree of them
+// costs more than ten times as much.
 std::optional<GridModel> BoardText::Read(std::string_view text, std::string* why) {
-    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
-        Fail(why, "not JSON");
-        return std::nullopt;
-    }
-    if (!root.is_object()) {
-        Fail(why, "not an object");
-        return std::nullopt;
-    }
-    const auto grid = root.find("Grid");
-    if (grid == root.end() || !grid->is_array()) {
-        Fail(why, "no Grid array");
-        return std::nullopt;
-    }
-    if (grid->size() > kMaxCells) {
-        Fail(why, "more than " + std::to_string(kMaxCells) + " cells");
+    engine::JsonCursor cursor(text);
+    if (!cursor.BeginObject()) {
+        Explain(why, "not a JSON object");
         return std::nullopt;
     }
     GridModel board;
-    board.Grid.reserve(grid->size());
-    for (std::size_t i = 0; i < grid->size(); ++i) {
-        const nlohmann::json& node = (*grid)[i];
-        const std::string at = "cell " + std::to_string(i);
-        int weight = 0;
-        int value = 0;
-        if (!node.is_object() || !ReadInt(node, "_weight", weight) ||
-            !ReadInt(node, "_value", value)) {
-            Fail(why, at + ": not a cell");
+    bool sawGrid = false;
+    std::string_view key;
+    while (cursor.NextMember(key)) {
+        if (key != "Grid") {
+            if (!cursor.SkipValue()) {
+                break;
+            }
+            continue;
+        }
+        if (!cursor.PeekArray()) {
+            Explain(why, "Grid is not an array");
             return std::nullopt;
         }
-        if (weight < 1 || weight > 9) {
-            Fail(why, at + ": digit " + std::to_string(weight) + " outside 1..9");
-            return std::nullopt;
+        sawGrid = true;
+        board.Grid.clear();  // a repeated member: the last one counts
+        cursor.BeginArray();
+        while (cursor.NextElement()) {
+            if (board.Grid.size() >= kMaxCells) {
+                Explain(why, "more than " + std::to_string(kMaxCells) + " cells");
+                return std::nullopt;
+            }
+            CellModel cell;
+            if (!ReadCell(cursor, board.Grid.size(), cell, why)) {
+                return std::nullopt;
+            }
+            board.Grid.push_back(cell);
         }
-        if (value != CellModel::kCleared && (value < 1 || value > 9)) {
-            Fail(why, at + ": value " + std::to_string(value) + " is neither -1 nor 1..9");
-            return std::nullopt;
+        if (cursor.failed()) {
+            break;
         }
-        CellModel cell(value, static_cast<int>(i));
-        cell.SetWeight(weight);
-        board.Grid.push_back(cell);
+    }
+    if (cursor.failed() || !cursor.AtEnd()) {
+        Explain(why, "not JSON");
+        return std::nullopt;
+    }
+    if (!sawGrid) {
+        Explain(why, "no Grid array");
+        return std::nullopt;
     }
     return board;
 }

@@ -1,0 +1,352 @@
+#include "engine/io/JsonCursor.h"
+
+#include <limits>
+
+namespace engine {
+
+namespace {
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsHex(char c) {
+    return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+}  // namespace
+
+void JsonCursor::SkipSpace() {
+    while (pos_ < text_.size()) {
+        const char c = text_[pos_];
+        if (c != ' ' && c != '\n' && c != '\r' && c != '\t') {
+            return;
+        }
+        ++pos_;
+    }
+}
+
+bool JsonCursor::AtEnd() {
+    if (failed_) {
+        return false;
+    }
+    SkipSpace();
+    return pos_ == text_.size();
+}
+
+bool JsonCursor::PeekObject() {
+    SkipSpace();
+    return !failed_ && pos_ < text_.size() && text_[pos_] == '{';
+}
+
+bool JsonCursor::PeekArray() {
+    SkipSpace();
+    return !failed_ && pos_ < text_.size() && text_[pos_] == '[';
+}
+
+bool JsonCursor::Open(char bracket) {
+    if (failed_) {
+        return false;
+    }
+    SkipSpace();
+    if (pos_ >= text_.size() || text_[pos_] != bracket || depth_ >= kMaxDepth) {
+        return Fail();
+    }
+    ++pos_;
+    frames_[++depth_] = Frame{};
+    return true;
+}
+
+bool JsonCursor::BeginObject() {
+    return Open('{');
+}
+bool JsonCursor::BeginArray() {
+    return Open('[');
+}
+
+// After the opening bracket or a finished element: true when another element follows (its
+// separating comma consumed), false at the closing bracket (consumed) or on an error.
+bool JsonCursor::Next(char close) {
+    if (failed_ || depth_ == 0) {
+        return Fail();
+    }
+    SkipSpace();
+    if (pos_ >= text_.size()) {
+        return Fail();
+    }
+    Frame& frame = frames_[depth_];
+    if (text_[pos_] == close) {
+        ++pos_;
+        --depth_;
+        return false;
+    }
+    if (!frame.first) {
+        if (text_[pos_] != ',') {
+            return Fail();
+        }
+        ++pos_;
+        SkipSpace();
+    }
+    frame.first = false;
+    return true;
+}
+
+bool JsonCursor::NextElement() {
+    return Next(']');
+}
+
+bool JsonCursor::NextMember(std::string_view& key) {
+    if (!Next('}')) {
+        return false;
+    }
+    if (!ReadStringInto(key)) {
+        return false;
+    }
+    SkipSpace();
+    if (pos_ >= text_.size() || text_[pos_] != ':') {
+        return Fail();
+    }
+    ++pos_;
+    return true;
+}
+
+bool JsonCursor::ReadStringInto(std::string_view& out) {
+    if (pos_ >= text_.size() || text_[pos_] != '"') {
+        return Fail();
+    }
+    const std::size_t start = pos_ + 1;
+    std::size_t i = start;
+    while (i < text_.size() && text_[i] != '"' && text_[i] != '\\' &&
+           static_cast<unsigned char>(text_[i]) >= 0x20) {
+        ++i;
+    }
+    if (i < text_.size() && text_[i] == '"') {
+        out = text_.substr(start, i - start);
+        pos_ = i + 1;
+        return true;
+    }
+    // Escapes (or an error): validate by skipping, then decode the simple escapes. A key with
+    // \u escapes never matches ours, so it is kept as written.
+    const std::size_t from = pos_;
+    if (!SkipString()) {
+        return false;
+    }
+    scratch_.clear();
+    for (std::size_t k = from + 1; k + 1 < pos_; ++k) {
+        char c = text_[k];
+        if (c == '\\') {
+            const char e = text_[++k];
+            c = e == 'n'   ? '\n'
+                : e == 't' ? '\t'
+                : e == 'r' ? '\r'
+                : e == 'b' ? '\b'
+                : e == 'f' ? '\f'
+                           : e;
+            if (e == 'u') {
+                scratch_ += "\\u";
+                continue;
+            }
+        }
+        scratch_.push_back(c);
+    }
+    out = scratch_;
+    return true;
+}
+
+bool JsonCursor::SkipString() {
+    if (pos_ >= text_.size() || text_[pos_] != '"') {
+        return Fail();
+    }
+    ++pos_;
+    while (pos_ < text_.size()) {
+        const char c = text_[pos_++];
+        if (c == '"') {
+            return true;
+        }
+        if (static_cast<unsigned char>(c) < 0x20) {
+            return Fail();
+        }
+        if (c == '\\') {
+            if (pos_ >= text_.size()) {
+                return Fail();
+            }
+            const char e = text_[pos_++];
+            if (e == 'u') {
+                for (int h = 0; h < 4; ++h) {
+                    if (pos_ >= text_.size() || !IsHex(text_[pos_++])) {
+                        return Fail();
+                    }
+                }
+            } else if (e != '"' && e != '\\' && e != '/' && e != 'b' && e != 'f' && e != 'n' &&
+                       e != 'r' && e != 't') {
+                return Fail();
+            }
+        }
+    }
+    return Fail();
+}
+
+bool JsonCursor::SkipNumber() {
+    const std::size_t start = pos_;
+    if (pos_ < text_.size() && text_[pos_] == '-') {
+        ++pos_;
+    }
+    if (pos_ >= text_.size() || !IsDigit(text_[pos_])) {
+        return Fail();
+    }
+    if (text_[pos_] == '0') {
+        ++pos_;
+    } else {
+        while (pos_ < text_.size() && IsDigit(text_[pos_])) {
+            ++pos_;
+        }
+    }
+    if (pos_ < text_.size() && text_[pos_] == '.') {
+        ++pos_;
+        if (pos_ >= text_.size() || !IsDigit(text_[pos_])) {
+            return Fail();
+        }
+        while (pos_ < text_.size() && IsDigit(text_[pos_])) {
+            ++pos_;
+        }
+    }
+    if (pos_ < text_.size() && (text_[pos_] == 'e' || text_[pos_] == 'E')) {
+        ++pos_;
+        if (pos_ < text_.size() && (text_[pos_] == '+' || text_[pos_] == '-')) {
+            ++pos_;
+        }
+        if (pos_ >= text_.size() || !IsDigit(text_[pos_])) {
+            return Fail();
+        }
+        while (pos_ < text_.size() && IsDigit(text_[pos_])) {
+            ++pos_;
+        }
+    }
+    return pos_ > start;
+}
+
+bool JsonCursor::ReadInt(std::int64_t& value) {
+    if (failed_) {
+        return false;
+    }
+    SkipSpace();
+    const std::size_t start = pos_;
+    bool negative = false;
+    if (pos_ < text_.size() && text_[pos_] == '-') {
+        negative = true;
+        ++pos_;
+    }
+    if (pos_ >= text_.size() || !IsDigit(text_[pos_])) {
+        return Fail();
+    }
+    if (text_[pos_] == '0' && pos_ + 1 < text_.size() && IsDigit(text_[pos_ + 1])) {
+        return Fail();  // no leading zeros in JSON
+    }
+    std::uint64_t magnitude = 0;
+    constexpr std::uint64_t kLimit =
+        static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    while (pos_ < text_.size() && IsDigit(text_[pos_])) {
+        magnitude = magnitude * 10 + static_cast<std::uint64_t>(text_[pos_] - '0');
+        if (magnitude > kLimit) {
+            return Fail();
+        }
+        ++pos_;
+    }
+    if (pos_ < text_.size() && (text_[pos_] == '.' || text_[pos_] == 'e' || text_[pos_] == 'E')) {
+        pos_ = start;
+        return Fail();  // a number, but not an integer
+    }
+    value = negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+    return true;
+}
+
+bool JsonCursor::SkipLiteral(std::string_view literal) {
+    if (text_.substr(pos_, literal.size()) != literal) {
+        return Fail();
+    }
+    pos_ += literal.size();
+    return true;
+}
+
+bool JsonCursor::SkipValueAt(int depth) {
+    if (depth > kMaxDepth) {
+        return Fail();
+    }
+    SkipSpace();
+    if (pos_ >= text_.size()) {
+        return Fail();
+    }
+    switch (text_[pos_]) {
+        case '"':
+            return SkipString();
+        case 't':
+            return SkipLiteral("true");
+        case 'f':
+            return SkipLiteral("false");
+        case 'n':
+            return SkipLiteral("null");
+        case '{': {
+            ++pos_;
+            SkipSpace();
+            if (pos_ < text_.size() && text_[pos_] == '}') {
+                ++pos_;
+                return true;
+            }
+            for (;;) {
+                SkipSpace();
+                if (!SkipString()) {
+                    return false;
+                }
+                SkipSpace();
+                if (pos_ >= text_.size() || text_[pos_] != ':') {
+                    return Fail();
+                }
+                ++pos_;
+                if (!SkipValueAt(depth + 1)) {
+                    return false;
+                }
+                SkipSpace();
+                if (pos_ < text_.size() && text_[pos_] == ',') {
+                    ++pos_;
+                    continue;
+                }
+                if (pos_ < text_.size() && text_[pos_] == '}') {
+                    ++pos_;
+                    return true;
+                }
+                return Fail();
+            }
+        }
+        case '[': {
+            ++pos_;
+            SkipSpace();
+            if (pos_ < text_.size() && text_[pos_] == ']') {
+                ++pos_;
+                return true;
+            }
+            for (;;) {
+                if (!SkipValueAt(depth + 1)) {
+                    return false;
+                }
+                SkipSpace();
+                if (pos_ < text_.size() && text_[pos_] == ',') {
+                    ++pos_;
+                    continue;
+                }
+                if (pos_ < text_.size() && text_[pos_] == ']') {
+                    ++pos_;
+                    return true;
+                }
+                return Fail();
+            }
+        }
+        default:
+            return SkipNumber();
+    }
+}
+
+bool JsonCursor::SkipValue() {
+    if (failed_) {
+        return false;
+    }
+    return SkipValueAt(depth_ + 1);
+}
+
+}  // namespace engine

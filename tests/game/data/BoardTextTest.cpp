@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "game/data/BoardText.h"
+#include "game/data/SavedGrids.h"
+
+namespace {
+
+using numbers::BoardText;
+using numbers::GridModel;
+
+GridModel Board(const std::vector<int>& values) {
+    GridModel grid;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        numbers::CellModel cell(values[i] == 0 ? -1 : values[i], static_cast<int>(i));
+        cell.SetWeight(values[i] == 0 ? 5 : values[i]);
+        grid.AddCell(cell);
+    }
+    return grid;
+}
+
+TEST(BoardText, IsOneCompactObjectWithCellMembersInOrder) {
+    EXPECT_EQ(BoardText::Write(Board({7, 0})),
+              "{\"Grid\":[{\"_weight\":7,\"_value\":7,\"_currentIndex\":0,\"_cellView\":{"
+              "\"instanceID\":0}},{\"_weight\":5,\"_value\":-1,\"_currentIndex\":1,"
+              "\"_cellView\":{\"instanceID\":0}}]}");
+    EXPECT_EQ(BoardText::Write(GridModel{}), "{\"Grid\":[]}");
+}
+
+TEST(BoardText, ReadsBackWhatItWroteWithCountsLeftForARecount) {
+    const auto back = BoardText::Read(BoardText::Write(Board({7, 0, 3, 9})));
+    ASSERT_TRUE(back.has_value());
+    ASSERT_EQ(back->CellCount(), 4);
+    EXPECT_EQ(back->Rows, 0);
+    EXPECT_EQ(back->Cols, 0);
+    const int values[] = {7, -1, 3, 9};
+    const int weights[] = {7, 5, 3, 9};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(back->Grid[static_cast<std::size_t>(i)].Value(), values[i]);
+        EXPECT_EQ(back->Grid[static_cast<std::size_t>(i)].Weight(), weights[i]);
+        EXPECT_EQ(back->Grid[static_cast<std::size_t>(i)].CurrentIndex(), i);
+    }
+}
+
+TEST(BoardText, ToleratesWhatAnyJsonWriterMightDo) {
+    // Spaces, members in another order, unknown members, a position that disagrees with the
+    // array (the array wins), and a tile reference of another shape.
+    const auto board = BoardText::Read(
+        R"( { "Version": [1, {"a": null}], "Grid" : [ {"_value": -1, "_weight": 4,
+              "_currentIndex": 9, "_cellView": "x", "extra": 1.5e3} ] } )");
+    ASSERT_TRUE(board.has_value());
+    ASSERT_EQ(board->CellCount(), 1);
+    EXPECT_EQ(board->Grid[0].CurrentIndex(), 0);
+    EXPECT_EQ(board->Grid[0].Weight(), 4);
+    EXPECT_EQ(board->Grid[0].Value(), -1);
+}
+
+TEST(BoardText, RefusesWhatIsNotABoard) {
+    const std::string cell = R"({"_weight":3,"_value":3,"_currentIndex":0,"_cellView":{}})";
+    std::string tooMany = "{\"Grid\":[";
+    for (std::size_t i = 0; i <= BoardText::kMaxCells; ++i) {
+        tooMany += (i == 0 ? "" : ",") + cell;
+    }
+    tooMany += "]}";
+    std::string deep(100000, '[');
+    const struct {
+        std::string text;
+        const char* reason;
+    } cases[] = {
+        {"", "not a JSON object"},
+        {"hello", "not a JSON object"},
+        {"[1,2]", "not a JSON object"},
+        {"{\"Grid\":[", "not JSON"},
+        {"{\"Grid\":[]} trailing", "not JSON"},
+        {"{\"Grid\":[]}{}", "not JSON"},
+        {"{\"Other\":" + deep + "}", "not JSON"},
+        {"{}", "no Grid array"},
+        {"{\"Grid\":{}}", "Grid is not an array"},
+        {"{\"Grid\":[1]}", "cell 0: not an object"},
+        {"{\"Grid\":[" + cell + ",{\"_weight\":\"3\",\"_value\":3}]}",
+         "cell 1: \"_weight\" is not what a cell holds"},
+        {"{\"Grid\":[{\"_weight\":3.5,\"_value\":3}]}",
+         "cell 0: \"_weight\" is not what a cell holds"},
+        {"{\"Grid\":[{\"_value\":3}]}", "cell 0: no digit or no value"},
+        {"{\"Grid\":[{\"_weight\":0,\"_value\":3}]}", "cell 0: digit 0 outside 1..9"},
+        {"{\"Grid\":[{\"_weight\":10,\"_value\":3}]}", "cell 0: digit 10 outside 1..9"},
+        {"{\"Grid\":[{\"_weight\":3,\"_value\":0}]}", "cell 0: value 0 is neither -1 nor 1..9"},
+        {"{\"Grid\":[{\"_weight\":3,\"_value\":-2}]}", "cell 0: value -2 is neither -1 nor 1..9"},
+        {"{\"Grid\":[{\"_weight\":3,\"_value\":99999999999999999999}]}",
+         "cell 0: \"_value\" is not what a cell holds"},
+        {tooMany, "more than 20000 cells"},
+    };
+    for (const auto& c : cases) {
+        std::string why;
+        EXPECT_FALSE(BoardText::Read(c.text, &why).has_value()) << c.text.substr(0, 60);
+        EXPECT_EQ(why, c.reason) << c.text.substr(0, 60);
+    }
+}
+
+TEST(SavedGrids, KeepsTheNewestTwentyOneSnapshots) {
+    numbers::SavedGrids history;
+    for (int change = 1; change <= 25; ++change) {
+        // The n-th change leaves a board of n cells, so each snapshot tells which it was.
+        history.UpdateListGrid(Board(std::vector<int>(static_cast<std::size_t>(change), 2)));
+    }
+    ASSERT_EQ(history.StringListGrid.size(), 21U);
+    EXPECT_EQ(BoardText::Read(history.StringListGrid.front())->CellCount(), 5);
+    EXPECT_EQ(BoardText::Read(history.StringListGrid.back())->CellCount(), 25);
+}
+
+TEST(SavedGrids, UndoStepsBackOneAndNeedsTwoEntries) {
+    numbers::SavedGrids history;
+    EXPECT_FALSE(history.UndoGridModel().has_value());
+    history.UpdateListGrid(Board({4, 4}));
+    EXPECT_FALSE(history.UndoGridModel().has_value());
+    EXPECT_EQ(history.StringListGrid.size(), 1U);
+    history.UpdateListGrid(Board({4, 0}));
+    const auto back = history.UndoGridModel();
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->Grid[1].Value(), 4);
+    EXPECT_EQ(history.StringListGrid.size(), 1U) << "the restored board stays as the newest";
+}
+
+}  // namespace
