@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
 
     // The window and the board arrive later; until then the engine runs headless with the real
     // store and the shipped assets, and quits the normal way (which saves).
-    backends::HeadlessEngine host(config);
+    backends::HeadlessEngine host(config, data.File("analytics.jsonl"));
     const auto sounds = numbers::StaticData::GetAudio();
     const auto daily = numbers::StaticData::GetDaily();
     host.StepFrames(options.frames);

@@ -4,11 +4,17 @@
 
 namespace backends {
 
-engine::EngineConfig HeadlessEngine::DefaultConfig() { return engine::EngineConfig{}; }
+engine::EngineConfig HeadlessEngine::DefaultConfig() {
+    return engine::EngineConfig{};
+}
 
-HeadlessEngine::HeadlessEngine(engine::EngineConfig config)
-    : engine_(std::make_unique<engine::Engine>(
-          std::move(config), engine::Backend{&clock_, &input_, &renderer_, &audio_, &haptics_})) {}
+HeadlessEngine::HeadlessEngine(engine::EngineConfig config, std::filesystem::path analyticsFile)
+    : analytics_(std::move(analyticsFile)),
+      engine_(std::make_unique<engine::Engine>(
+          std::move(config),
+          engine::Backend{&clock_, &input_, &renderer_, &audio_, &haptics_, &analytics_})) {
+    analytics_.SetClock(&engine_->wallClock());
+}
 
 void HeadlessEngine::Step(double seconds) {
     clock_.Advance(seconds);

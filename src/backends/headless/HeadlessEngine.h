@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "backends/desktop/FileAnalytics.h"
 #include "backends/desktop/RecordingHaptics.h"
 #include "backends/headless/NullRenderer.h"
 #include "backends/headless/RecordingAudio.h"
@@ -15,10 +16,12 @@ namespace backends {
 // The engine with no window: a manual clock, scripted input, a renderer that draws nothing, and
 // recording sound and haptics. Tests, benchmarks and bots run the game on it.
 class HeadlessEngine {
-public:
+  public:
     static constexpr double kFrameSeconds = 1.0 / 120.0;
 
-    explicit HeadlessEngine(engine::EngineConfig config = DefaultConfig());
+    // Events go to the analytics file when one is given (kept in memory either way).
+    explicit HeadlessEngine(engine::EngineConfig config = DefaultConfig(),
+                            std::filesystem::path analyticsFile = {});
 
     static engine::EngineConfig DefaultConfig();
 
@@ -35,13 +38,15 @@ public:
     NullRenderer& renderer() { return renderer_; }
     RecordingAudio& audio() { return audio_; }
     RecordingHaptics& haptics() { return haptics_; }
+    FileAnalytics& analytics() { return analytics_; }
 
-private:
+  private:
     engine::ManualClock clock_;
     ScriptedInput input_;
     NullRenderer renderer_;
     RecordingAudio audio_;
     RecordingHaptics haptics_;
+    FileAnalytics analytics_;
     std::unique_ptr<engine::Engine> engine_;
 };
 

@@ -8,7 +8,7 @@ namespace backends {
 
 // Draws nothing; counts the calls so a test can tell that drawing happened.
 class NullRenderer final : public engine::IRenderer {
-public:
+  public:
     void BeginFrame(engine::Color /*clear*/) override { ++frames_; }
     void FillRoundedRect(const engine::Rect& /*rect*/, float /*radius*/,
                          engine::Color /*color*/) override {
@@ -29,7 +29,7 @@ public:
     std::size_t frames() const { return frames_; }
     std::size_t calls() const { return calls_; }
 
-private:
+  private:
     std::size_t frames_ = 0;
     std::size_t calls_ = 0;
 };

@@ -25,7 +25,9 @@ void RecordingAudio::Resume(std::uint32_t voice) {
     }
 }
 
-void RecordingAudio::Stop(std::uint32_t voice) { voices_.erase(voice); }
+void RecordingAudio::Stop(std::uint32_t voice) {
+    voices_.erase(voice);
+}
 
 void RecordingAudio::SetVolume(std::uint32_t voice, float volume) {
     if (auto it = voices_.find(voice); it != voices_.end()) {

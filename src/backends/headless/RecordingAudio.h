@@ -11,7 +11,7 @@ namespace backends {
 
 // A sound device without a speaker: remembers what was played, in order.
 class RecordingAudio final : public engine::IAudioOutput {
-public:
+  public:
     struct Voice {
         std::string clip;
         float volume = 1.0F;
@@ -30,7 +30,7 @@ public:
     const std::vector<std::string>& played() const { return played_; }
     const std::map<std::uint32_t, Voice>& voices() const { return voices_; }
 
-private:
+  private:
     std::vector<std::string> played_;
     std::map<std::uint32_t, Voice> voices_;
     std::uint32_t next_ = 1;

@@ -2,7 +2,9 @@
 
 namespace backends {
 
-void ScriptedInput::Down(int finger, engine::Vec2 position) { fingers_[finger] = {position}; }
+void ScriptedInput::Down(int finger, engine::Vec2 position) {
+    fingers_[finger] = {position};
+}
 
 void ScriptedInput::Move(int finger, engine::Vec2 position) {
     if (auto it = fingers_.find(finger); it != fingers_.end() && it->second.down) {

@@ -9,7 +9,7 @@ namespace backends {
 // Input from a test or a script: fingers are put down, moved and lifted between frames, and
 // each Poll reports their state once. A lift is reported in the next frame only.
 class ScriptedInput final : public engine::IInputSource {
-public:
+  public:
     void Down(int finger, engine::Vec2 position);
     void Move(int finger, engine::Vec2 position);
     void Up(int finger);
@@ -19,7 +19,7 @@ public:
 
     engine::InputFrame Poll() override;
 
-private:
+  private:
     struct Finger {
         engine::Vec2 position;
         bool down = true;

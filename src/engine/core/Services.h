@@ -3,6 +3,7 @@
 namespace engine {
 
 class Application;
+class IAnalytics;
 class IAudioOutput;
 class IHaptics;
 class Input;
@@ -17,6 +18,7 @@ class WallClock;
 // (a unit test of the object model, say) leaves the pointers null, and each user copes with that.
 struct Services {
     Application* application = nullptr;
+    IAnalytics* analytics = nullptr;
     IAudioOutput* audio = nullptr;
     IHaptics* haptics = nullptr;
     Input* input = nullptr;

@@ -24,6 +24,7 @@ Engine::Engine(EngineConfig config, Backend backend)
 
     Services& s = world_.services();
     s.application = &application_;
+    s.analytics = backend_.analytics;
     s.audio = backend_.audio;
     s.haptics = backend_.haptics;
     s.input = &input_;

@@ -15,6 +15,7 @@
 
 namespace engine {
 
+class IAnalytics;
 class IAudioOutput;
 class IClock;
 class IHaptics;
@@ -34,11 +35,12 @@ struct EngineConfig {
 
 // The platform pieces a backend lends the engine; the engine owns none of them.
 struct Backend {
-    IClock* clock = nullptr;        // required
-    IInputSource* input = nullptr;  // optional: no input at all
-    IRenderer* renderer = nullptr;  // optional: nothing is drawn
-    IAudioOutput* audio = nullptr;  // optional: silence
-    IHaptics* haptics = nullptr;    // optional: no motor
+    IClock* clock = nullptr;          // required
+    IInputSource* input = nullptr;    // optional: no input at all
+    IRenderer* renderer = nullptr;    // optional: nothing is drawn
+    IAudioOutput* audio = nullptr;    // optional: silence
+    IHaptics* haptics = nullptr;      // optional: no motor
+    IAnalytics* analytics = nullptr;  // optional: events go nowhere
 };
 
 // The engine: a world and its services, and the frame that drives them.

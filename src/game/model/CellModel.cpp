@@ -46,7 +46,9 @@ void CellModel::SetView(ICellView* view) {
     }
 }
 
-ICellView* CellModel::GetView() const { return viewLife_.expired() ? nullptr : view_; }
+ICellView* CellModel::GetView() const {
+    return viewLife_.expired() ? nullptr : view_;
+}
 
 void CellModel::DeleteAnimation(int indexDelay, std::function<void()> onComplete) {
     // The wait outlives this cell (rows are copied out of the board before they fade), so it

@@ -33,7 +33,9 @@ void GridModel::AddRows(int rows, int cols, const std::vector<int>* cells) {
     engine::Debug::Log(line);
 }
 
-void GridModel::AddCell(const CellModel& cell) { Grid.push_back(cell); }
+void GridModel::AddCell(const CellModel& cell) {
+    Grid.push_back(cell);
+}
 
 void GridModel::AddCells(const std::vector<CellModel>& cells) {
     Grid.insert(Grid.end(), cells.begin(), cells.end());
@@ -103,13 +105,13 @@ bool GridModel::CheckVerticalCellsCanBeDestroyed(int minIndex, int maxIndex) con
 }
 
 bool GridModel::IsFirstAndLast(const CellModel& first, const CellModel& second) const {
-    const auto firstLive = std::find_if(Grid.begin(), Grid.end(),
-                                        [](const CellModel& c) { return c.Value() > 0; });
+    const auto firstLive =
+        std::find_if(Grid.begin(), Grid.end(), [](const CellModel& c) { return c.Value() > 0; });
     if (firstLive == Grid.end()) {
         return false;
     }
-    const auto lastLive = std::find_if(Grid.rbegin(), Grid.rend(),
-                                       [](const CellModel& c) { return c.Value() > 0; });
+    const auto lastLive =
+        std::find_if(Grid.rbegin(), Grid.rend(), [](const CellModel& c) { return c.Value() > 0; });
     return first.CurrentIndex() == firstLive->CurrentIndex() &&
            second.Value() == lastLive->Value() &&
            second.CurrentIndex() == lastLive->CurrentIndex() && IsEqualsOrSum(first, second);
@@ -177,7 +179,9 @@ int GridModel::Ostatok() const {
     return Cols + n - Cols * Rows;
 }
 
-int GridModel::RowLength(int row) const { return row + 1 == Rows ? Ostatok() : Cols; }
+int GridModel::RowLength(int row) const {
+    return row + 1 == Rows ? Ostatok() : Cols;
+}
 
 std::vector<int> GridModel::FindEmptyRow() const {
     std::vector<int> rows;

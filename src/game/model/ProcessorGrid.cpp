@@ -6,7 +6,9 @@
 
 namespace numbers {
 
-bool ProcessorGrid::IsFirstRow(const GridModel& grid, int position) { return position < grid.Cols; }
+bool ProcessorGrid::IsFirstRow(const GridModel& grid, int position) {
+    return position < grid.Cols;
+}
 
 bool ProcessorGrid::IsLastRow(const GridModel& grid, int position) {
     return position >= grid.Size() - grid.Cols;

@@ -1,0 +1,125 @@
+#include "game/data/PrefsController.h"
+
+#include "engine/core/Log.h"
+#include "engine/io/KeyValueStore.h"
+#include "engine/time/DateTimeText.h"
+#include "game/analytics/AnalyticController.h"
+
+namespace numbers {
+
+namespace {
+
+engine::KeyValueStore& Store() {
+    return engine::KeyValueStore::Get();
+}
+
+// A stored date that does not read is taken as the earliest date, so whatever waits on it
+// (the daily reward) is simply due.
+engine::LocalTime ReadDate(const char* key) {
+    const std::string minimum = engine::FormatGeneralDateTime(engine::MinDateTime());
+    const std::string text = Store().GetString(key, minimum);
+    if (const auto parsed = engine::ParseGeneralDateTime(text)) {
+        return *parsed;
+    }
+    engine::Debug::LogWarning(std::string("Stored \"") + key + "\" is not a date-time: \"" + text +
+                              "\"; reading it as the earliest date");
+    return engine::MinDateTime();
+}
+
+void WriteDate(const char* key, engine::LocalTime value) {
+    Store().SetString(key, engine::FormatGeneralDateTime(value));
+    Store().Save();
+}
+
+}  // namespace
+
+int PrefsController::CurrentScore() {
+    return Store().GetInt("CurrentScore", 0);
+}
+
+void PrefsController::SetCurrentScore(int value) {
+    Store().SetInt("CurrentScore", value);
+    const int stored = Store().GetInt("CurrentScore", 0);
+    if (Record() < stored) {
+        SetRecord(stored);
+    }
+    Store().Save();
+}
+
+int PrefsController::Record() {
+    return Store().GetInt("Record", 0);
+}
+void PrefsController::SetRecord(int value) {
+    Store().SetInt("Record", value);
+}
+
+int PrefsController::TutorialFirsAds() {
+    return Store().GetInt("TutorialFirstAds", 0);
+}
+void PrefsController::SetTutorialFirsAds(int value) {
+    Store().SetInt("TutorialFirstAds", value);
+}
+
+int PrefsController::Tutorial() {
+    return Store().GetInt("Tutorial", 0);
+}
+void PrefsController::SetTutorial(int value) {
+    Store().SetInt("Tutorial", value);
+}
+
+std::string PrefsController::LastGrid() {
+    return Store().GetString("LastGrid", "");
+}
+void PrefsController::SetLastGrid(const std::string& value) {
+    Store().SetString("LastGrid", value);
+}
+
+int PrefsController::LevelsComplete() {
+    return Store().GetInt("LevelsComplete", 0);
+}
+void PrefsController::SetLevelsComplete(int value) {
+    Store().SetInt("LevelsComplete", value);
+    Controllers::AnalyticController::LevelComplete(static_cast<float>(value));
+}
+
+int PrefsController::LevelsReload() {
+    return Store().GetInt("LevelsReload", 0);
+}
+void PrefsController::SetLevelsReload(int value) {
+    Store().SetInt("LevelsReload", value);
+    Controllers::AnalyticController::LevelReload(static_cast<float>(value));
+}
+
+engine::LocalTime PrefsController::LastGetDaily() {
+    return ReadDate("LastGetDaily");
+}
+void PrefsController::SetLastGetDaily(engine::LocalTime value) {
+    WriteDate("LastGetDaily", value);
+}
+
+engine::LocalTime PrefsController::NextGetDaily() {
+    return ReadDate("NextGetDaily");
+}
+void PrefsController::SetNextGetDaily(engine::LocalTime value) {
+    WriteDate("NextGetDaily", value);
+}
+
+int PrefsController::DayInRow() {
+    return Store().GetInt("DayInRow", 1);
+}
+void PrefsController::SetDayInRow(int value) {
+    Store().SetInt("DayInRow", value);
+}
+
+int PrefsController::DayInRowForBonus() {
+    return Store().GetInt("DayInRowForBonus", 0);
+}
+void PrefsController::SetDayInRowForBonus(int value) {
+    Store().SetInt("DayInRowForBonus", value);
+}
+
+void PrefsController::Save() {
+    Store().Save();
+}
+
+}  // namespace numbers

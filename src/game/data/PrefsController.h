@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "engine/time/WallClock.h"
+
+namespace numbers {
+
+// The one way the game reads and writes its progress in the key-value store. Nothing is cached:
+// every read goes to the store.
+class PrefsController {
+  public:
+    static int CurrentScore();
+    // Also raises the best score when it is beaten, and saves the store.
+    static void SetCurrentScore(int value);
+    static int Record();
+    static void SetRecord(int value);
+    static int TutorialFirsAds();
+    static void SetTutorialFirsAds(int value);
+    static int Tutorial();
+    static void SetTutorial(int value);
+    static std::string LastGrid();
+    static void SetLastGrid(const std::string& value);
+    // Each write also reports the new count to analytics.
+    static int LevelsComplete();
+    static void SetLevelsComplete(int value);
+    static int LevelsReload();
+    static void SetLevelsReload(int value);
+    // Date-times are kept as "MM/dd/yyyy HH:mm:ss"; the writes save the store.
+    static engine::LocalTime LastGetDaily();
+    static void SetLastGetDaily(engine::LocalTime value);
+    static engine::LocalTime NextGetDaily();
+    static void SetNextGetDaily(engine::LocalTime value);
+    static int DayInRow();
+    static void SetDayInRow(int value);
+    static int DayInRowForBonus();
+    static void SetDayInRowForBonus(int value);
+
+    // Flushes the store to disk.
+    static void Save();
+};
+
+}  // namespace numbers
