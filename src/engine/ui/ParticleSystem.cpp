@@ -31,6 +31,7 @@ void ParticleSystem::Play(bool withChildren) {
 
 void ParticleSystem::Stop(bool withChildren) {
     ForEachSystem(withChildren, [](ParticleSystem& s) {
+        s.autoPlayPending_ = false;
         s.playing_ = false;
         s.emitting_ = false;
     });
@@ -41,6 +42,7 @@ void ParticleSystem::Clear(bool withChildren) {
 }
 
 void ParticleSystem::PlaySelf() {
+    autoPlayPending_ = false;
     playing_ = true;
     emitting_ = true;
     played_ = true;
@@ -107,12 +109,14 @@ void ParticleSystem::Simulate(float seconds) {
 }
 
 void ParticleSystem::OnEnable() {
-    if (playOnAwake) {
-        PlaySelf();
-    }
+    autoPlayPending_ = true;
 }
 
 void ParticleSystem::Update() {
+    if (autoPlayPending_ && playOnAwake) {
+        PlaySelf();
+    }
+    autoPlayPending_ = false;
     Simulate(gameObject().world().time().deltaTime());
 }
 

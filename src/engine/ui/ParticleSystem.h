@@ -29,7 +29,9 @@ class ParticleSystem : public Graphic {
     float rateOverTime = 0.0F;
     float duration = 1.0F;
     bool looping = false;
-    bool playOnAwake = true;  // plays each time its object becomes active
+    // Plays each time its object becomes active, from that frame's Update: by then whoever
+    // built the object has set its fields, and an explicit Play or Stop in between wins.
+    bool playOnAwake = true;
     float startLifetime = 1.0F;
     float startSpeed = 300.0F;
     float speedRandomness = 0.5F;  // each speed is startSpeed times 1 - up to this much
@@ -44,7 +46,8 @@ class ParticleSystem : public Graphic {
     ParticleSystem() { raycastTarget = false; }
 
     // "With children" reaches the particle systems of the objects below too; Play skips those
-    // on inactive objects.
+    // on inactive objects. Play starts the effect over (a new burst) even while it plays, so a
+    // dialog opened twice in a row gets its confetti twice.
     void Play(bool withChildren = true);
     // Stops emitting; the particles in flight live out their lifetime.
     void Stop(bool withChildren = true);
@@ -76,6 +79,7 @@ class ParticleSystem : public Graphic {
     bool playing_ = false;
     bool emitting_ = false;
     bool played_ = false;
+    bool autoPlayPending_ = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,19 @@
 #include "engine/core/World.h"
 #include "engine/platform/IRenderer.h"
 #include "engine/ui/PointerHandlers.h"
+
+// Readable values in failure messages.
+namespace engine {
+inline void PrintTo(const Vec2& v, std::ostream* os) {
+    *os << "(" << v.x << ", " << v.y << ")";
+}
+inline void PrintTo(const Rect& r, std::ostream* os) {
+    *os << "[" << r.x << ", " << r.y << " " << r.width << "x" << r.height << "]";
+}
+inline void PrintTo(const Color& c, std::ostream* os) {
+    *os << "rgba(" << c.r << ", " << c.g << ", " << c.b << ", " << c.a << ")";
+}
+}  // namespace engine
 
 namespace uitest {
 
