@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiKinds.h"
 
 namespace engine {
 
@@ -44,13 +45,17 @@ class UiWalk {
     explicit UiWalk(Visitor& visitor) : visitor_(visitor) {}
 
     void Run(const World& world) {
+        const UiWalkState top;
         for (GameObject* root : world.Roots()) {
-            Visit(*root, Vec2{}, Vec2{1.0F, 1.0F}, UiWalkState{});
+            Visit(*root, Vec2{}, Vec2{1.0F, 1.0F}, top);
         }
     }
 
   private:
-    void Visit(const GameObject& object, Vec2 parentPosition, Vec2 parentScale, UiWalkState state) {
+    // The inherited state is shared by reference: most objects visited are culled tiles, and
+    // a copy per call costs more than their whole test.
+    void Visit(const GameObject& object, Vec2 parentPosition, Vec2 parentScale,
+               const UiWalkState& inherited) {
         if (!object.activeSelf()) {
             return;
         }
@@ -62,21 +67,33 @@ class UiWalk {
         const Vec2 position = parentPosition + t.localPosition * parentScale;
         const Rect rect = RectOf(t, position, scale);
         const bool hasArea = t.size.x > 0.0F && t.size.y > 0.0F;
-        if (state.clipped && hasArea && !rect.Overlaps(state.clip)) {
+        if (inherited.clipped && hasArea && !rect.Overlaps(inherited.clip)) {
             return;
         }
+        UiWalkState state = inherited;
         state.scale = scale;
 
+        // One pass sorts the components: canvas groups must apply to this object's own
+        // graphics, which are drawn after the pass.
         bool clipsChildren = false;
         const std::size_t pendingMark = pendingViewports_.size();
+        const std::size_t graphicsMark = graphics_.size();
         for (const auto& c : object.components()) {
             Component* component = c.get();
-            if (auto* group = dynamic_cast<CanvasGroup*>(component)) {
+            const UiKinds::Kind kind = kinds_.Of(*component);
+            if (kind == UiKinds::Kind::Graphic) {
+                auto* graphic = static_cast<Graphic*>(component);
+                if (graphic->isActiveAndEnabled()) {
+                    graphics_.push_back(graphic);
+                }
+            } else if (kind == UiKinds::Kind::CanvasGroup) {
+                const auto* group = static_cast<const CanvasGroup*>(component);
                 if (group->isActiveAndEnabled()) {
                     state.alpha *= group->alpha;
                     state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
                 }
-            } else if (auto* scroll = dynamic_cast<ScrollRect*>(component)) {
+            } else if (kind == UiKinds::Kind::ScrollRect) {
+                auto* scroll = static_cast<ScrollRect*>(component);
                 // The viewport clips whether or not the scroll view is switched on: switching
                 // it off only stops the scrolling.
                 const GameObject* viewport = &scroll->viewport().gameObject();
@@ -89,16 +106,14 @@ class UiWalk {
             }
         }
         if (Visitor::kSkipsInvisible && state.alpha <= 0.0F) {
+            graphics_.resize(graphicsMark);
             pendingViewports_.resize(pendingMark);
             return;
         }
-        for (const auto& c : object.components()) {
-            if (auto* graphic = dynamic_cast<Graphic*>(c.get())) {
-                if (graphic->isActiveAndEnabled()) {
-                    visitor_.OnGraphic(*graphic, rect, state);
-                }
-            }
+        for (std::size_t i = graphicsMark; i < graphics_.size(); ++i) {
+            visitor_.OnGraphic(*graphics_[i], rect, state);
         }
+        graphics_.resize(graphicsMark);
         if (!clipsChildren) {
             for (std::size_t i = 0; i < pendingMark; ++i) {
                 if (pendingViewports_[i] == &object) {
@@ -147,7 +162,9 @@ class UiWalk {
     }
 
     Visitor& visitor_;
+    UiKinds kinds_;
     std::vector<const GameObject*> pendingViewports_;
+    std::vector<Graphic*> graphics_;  // this object's, then drawn; a stack shared by the walk
 };
 
 }  // namespace engine
