@@ -87,13 +87,14 @@ void PointerDispatcher::Began(World& world, Pointer& pointer, const Touch& touch
     d.pointerId = touch.fingerId;
     d.position = touch.position;
     d.pressPosition = touch.position;
-    GameObject* target = RaycastUi(world, touch.position);
+    // Held as a Ref: the enter handlers run before the down, and anything may happen in them.
+    const Ref<GameObject> target(RaycastUi(world, touch.position));
     d.hitObject = target;
-    SetHovered(pointer, target);
+    SetHovered(pointer, target.Get());
 
-    GameObject* downHandler = FindEventHandler<IPointerDownHandler>(target);
+    GameObject* downHandler = FindEventHandler<IPointerDownHandler>(target.Get());
     GameObject* press =
-        downHandler != nullptr ? downHandler : FindEventHandler<IPointerClickHandler>(target);
+        downHandler != nullptr ? downHandler : FindEventHandler<IPointerClickHandler>(target.Get());
     pointer.press = press;
     pointer.rawPress = target;
     pointer.eligibleForClick = true;
@@ -101,7 +102,7 @@ void PointerDispatcher::Began(World& world, Pointer& pointer, const Touch& touch
     ExecuteEvent(downHandler, d, &IPointerDownHandler::OnPointerDown);
 
     // Looked up after the down: a down (or enter) handler may switch a scroll view off.
-    GameObject* drag = FindEventHandler<IDragHandler>(target);
+    GameObject* drag = FindEventHandler<IDragHandler>(target.Get());
     pointer.drag = drag;
     Sync(pointer);
     ExecuteEvent(drag, d, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
@@ -152,14 +153,15 @@ void PointerDispatcher::Lifted(World& world, Pointer& pointer, const Touch& touc
     PointerEventData& d = pointer.data;
     d.position = touch.position;
     d.delta = touch.deltaPosition;
-    GameObject* target = cancelled ? nullptr : RaycastUi(world, touch.position);
+    const Ref<GameObject> target(cancelled ? nullptr : RaycastUi(world, touch.position));
     d.hitObject = target;
 
     GameObject* press = pointer.press.Get();
     Sync(pointer);
     ExecuteEvent(press, d, &IPointerUpHandler::OnPointerUp);
     if (!cancelled && press != nullptr && pointer.eligibleForClick &&
-        pointer.press.Get() == press && FindEventHandler<IPointerClickHandler>(target) == press) {
+        pointer.press.Get() == press &&
+        FindEventHandler<IPointerClickHandler>(target.Get()) == press) {
         ExecuteEvent(press, d, &IPointerClickHandler::OnPointerClick);
     }
     GameObject* drag = pointer.drag.Get();

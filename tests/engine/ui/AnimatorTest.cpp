@@ -110,9 +110,9 @@ class Shows final : public engine::Component {
 
 TEST(Animator, RunsAfterTheGameSoATriggerSetInAnUpdateIsTakenThatFrame) {
     backends::HeadlessEngine host;
-    // Created first: in creation order alone it would update before the animator anyway.
-    auto& game = host.world().CreateObject("Game").AddComponent<Shows>();
+    // The animator comes first: by creation order alone it would update before the game.
     auto& animator = host.world().CreateObject("Panel").AddComponent<engine::Animator>();
+    auto& game = host.world().CreateObject("Game").AddComponent<Shows>();
     animator.AddState({"Hidden", {}, 0.0F, {}})
         .AddState({"Shown", {}, 0.0F, {}})
         .AddTransition("Hidden", "Show", "Shown");
