@@ -41,16 +41,15 @@ void Input::BeginFrame(const InputFrame& frame) {
         } else if (!known) {
             touch.phase = TouchPhase::Began;
         } else {
-            touch.phase =
-                touch.deltaPosition == Vec2{} ? TouchPhase::Stationary : TouchPhase::Moved;
+            touch.phase = touch.deltaPosition == Vec2{} ? TouchPhase::Stationary : TouchPhase::Moved;
         }
         next.push_back(touch);
     }
     // A finger the backend stopped reporting without a lift is treated as lifted where it was.
     for (const Touch& old : touches_) {
         const bool live = old.phase != TouchPhase::Ended && old.phase != TouchPhase::Canceled;
-        const bool reported = std::any_of(
-            next.begin(), next.end(), [&](const Touch& t) { return t.fingerId == old.fingerId; });
+        const bool reported = std::any_of(next.begin(), next.end(),
+                                          [&](const Touch& t) { return t.fingerId == old.fingerId; });
         if (live && !reported) {
             Touch lifted = old;
             lifted.deltaPosition = {};

@@ -20,7 +20,7 @@ struct Touch {
 // The touches of the current frame, with their phases. A touch that ended (or was cancelled)
 // is reported in the frame it lifts and is gone the frame after.
 class Input {
-  public:
+public:
     static Input& Get();  // the running engine's
 
     static int touchCount() { return static_cast<int>(Get().touches_.size()); }
@@ -38,7 +38,7 @@ class Input {
     // that widgets can register without a global.
     UiRegistry& uiRegistry() { return uiRegistry_; }
 
-  private:
+private:
     std::vector<Touch> touches_;
     float scrollDelta_ = 0.0F;
     bool hasHover_ = false;
