@@ -29,7 +29,8 @@ class ScrollRect final : public Component,
 
     Transform* content() const;
     void set_content(Transform* content);
-    // The clipping rectangle; the scroll view's own object unless one is set.
+    // The clipping rectangle: the scroll view's own object unless one is set, which must then
+    // be an object inside the scroll view's (as in scroll view > viewport > content).
     Transform& viewport() const;
     void set_viewport(Transform* viewport);
 
