@@ -4,6 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/platform/IInputSource.h"
+#include "engine/ui/UiRegistry.h"
 
 namespace engine {
 
@@ -19,7 +20,7 @@ struct Touch {
 // The touches of the current frame, with their phases. A touch that ended (or was cancelled)
 // is reported in the frame it lifts and is gone the frame after.
 class Input {
-  public:
+public:
     static Input& Get();  // the running engine's
 
     static int touchCount() { return static_cast<int>(Get().touches_.size()); }
@@ -33,11 +34,16 @@ class Input {
     // The frame loop's step: turns the backend's raw pointers into this frame's touches.
     void BeginFrame(const InputFrame& frame);
 
-  private:
+    // The UI's registry rides on Input, the one UI service every engine world is handed, so
+    // that widgets can register without a global.
+    UiRegistry& uiRegistry() { return uiRegistry_; }
+
+private:
     std::vector<Touch> touches_;
     float scrollDelta_ = 0.0F;
     bool hasHover_ = false;
     Vec2 hoverPosition_;
+    UiRegistry uiRegistry_;
 };
 
 }  // namespace engine
