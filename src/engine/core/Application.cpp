@@ -34,6 +34,12 @@ SystemLanguage Application::LanguageFromEnvironment() {
         if (v.starts_with("ru")) {
             return SystemLanguage::Russian;
         }
+        if (v.starts_with("uk")) {
+            return SystemLanguage::Ukrainian;
+        }
+        if (v.starts_with("be")) {
+            return SystemLanguage::Belarusian;
+        }
         if (v.starts_with("de")) {
             return SystemLanguage::German;
         }

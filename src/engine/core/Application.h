@@ -4,7 +4,7 @@
 
 namespace engine {
 
-enum class SystemLanguage { English, Russian, German, French, Spanish, Unknown };
+enum class SystemLanguage { English, Russian, Ukrainian, Belarusian, German, French, Spanish, Unknown };
 
 enum class RuntimePlatform { LinuxPlayer, Android, IPhonePlayer };
 

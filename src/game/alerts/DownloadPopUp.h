@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace numbers {
+
+// The yes/no panel. Each dialog's actions run once: a press runs them, closes the panel, forgets
+// every action and makes both buttons interactable again.
+class DownloadPopUp final : public engine::Component {
+  public:
+    engine::Event<> Yes;
+    engine::Event<> No;
+    engine::Button* YesBut = nullptr;  // its label is the text of its first child
+    engine::Button* NoBut = nullptr;   // itself a text: its label is its own text
+    engine::Text* MainText = nullptr;
+    engine::Text* MiniText = nullptr;
+    engine::Image* MainImage = nullptr;
+    std::vector<engine::Image*> AdditionalImages;
+
+    static DownloadPopUp* Instance() { return instance_.Get(); }
+
+    void Awake() override;
+    void Start() override;
+
+    void PressYes();
+    void PressNo();
+
+  private:
+    void Answer(engine::Event<>& chosen);
+
+    static inline engine::Ref<DownloadPopUp> instance_;
+};
+
+}  // namespace numbers

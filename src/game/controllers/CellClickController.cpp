@@ -1,0 +1,103 @@
+#include "game/controllers/CellClickController.h"
+
+#include "engine/ui/Input.h"
+#include "game/bonus/BonusController.h"
+#include "game/controllers/GridController.h"
+#include "game/utils/Vibration.h"
+#include "game/utils/Wait.h"
+#include "game/views/CellView.h"
+
+namespace numbers {
+
+namespace {
+constexpr int kColumns = 9;
+
+Bonus* ArmedBomb() {
+    BonusController* bonuses = BonusController::Instance();
+    Bonus* bomb = bonuses != nullptr ? bonuses->At(BonusName::Bomb) : nullptr;
+    return bomb != nullptr && bomb->Active ? bomb : nullptr;
+}
+}  // namespace
+
+std::vector<int> CellClickController::Reach(const GridModel& grid, int position) {
+    const int column = position % kColumns;
+    const int fromColumn = column == 0 ? 0 : -1;
+    const int toColumn = column == kColumns - 1 ? 0 : 1;
+    std::vector<int> reach;
+    for (int row = -1; row <= 1; ++row) {
+        for (int dc = fromColumn; dc <= toColumn; ++dc) {
+            const int p = position + row * kColumns + dc;
+            if (p >= 0 && p < grid.CellCount() && grid.GetCellByIndex(p).IsLive()) {
+                reach.push_back(p);
+            }
+        }
+    }
+    return reach;
+}
+
+void CellClickController::Awake() { thisCellView = GetComponent<CellView>(); }
+
+void CellClickController::Update() {
+    // Runs on every tile every frame: the member flag first, so all tiles but the aimed one
+    // stop at one load.
+    if (!activate || engine::Input::touchCount() == 0 ||
+        engine::Input::GetTouch(0).phase != engine::TouchPhase::Ended || ArmedBomb() == nullptr) {
+        return;
+    }
+    Detonate();
+}
+
+void CellClickController::OnPointerEnter(engine::PointerEventData& /*eventData*/) {
+    GridController* controller = GridController::Instance();
+    if (ArmedBomb() == nullptr || controller == nullptr || thisCellView == nullptr) {
+        return;
+    }
+    GridModel& grid = controller->gridModel;
+    const int index = thisCellView->Index();
+    if (index < 0 || index >= grid.CellCount() || !grid.GetCellByIndex(index).IsLive()) {
+        return;
+    }
+    activate = true;
+    controller->SetScrollEnabled(false);
+    for (const int p : Reach(grid, index)) {
+        if (auto* view = dynamic_cast<CellView*>(grid.GetCellByIndex(p).GetView())) {
+            view->Activate();
+        }
+    }
+}
+
+void CellClickController::OnPointerExit(engine::PointerEventData& /*eventData*/) {
+    if (ArmedBomb() != nullptr) {
+        if (GridController* controller = GridController::Instance()) {
+            controller->HideAllHighlights();
+        }
+    }
+    // Not at once: the frame in which the finger lifts must still see the aimed tile.
+    const engine::Ref<CellClickController> self(this);
+    Wait::NextFrame([self] {
+        if (CellClickController* tile = self.Get()) {
+            tile->activate = false;
+        }
+    });
+}
+
+void CellClickController::Detonate() {
+    for (const float delay : {0.05F, 0.10F, 0.15F, 0.20F}) {
+        Wait::ForSeconds(delay, [] { Vibration::Medium(true); });
+    }
+    GridController* controller = GridController::Instance();
+    Bonus* bomb = ArmedBomb();
+    if (controller == nullptr || thisCellView == nullptr) {
+        return;
+    }
+    if (bomb != nullptr && bomb->Do()) {
+        bomb->Do()(&controller->gridModel, thisCellView->Index(), nullptr, nullptr, thisCellView);
+    }
+    activate = false;
+    controller->RemoveRow(false);
+    controller->RecordSnapshot();
+    controller->SetScrollEnabled(true);
+    controller->HideAllHighlights();
+}
+
+}  // namespace numbers

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "game/data/SavedGrids.h"
+#include "game/model/GridModel.h"
+#include "game/scriptables/EventBusSO.h"
+
+namespace numbers {
+
+class AudioSourcePlayer;
+class Bonus;
+class CellView;
+class GridGenerator;
+class LevelSettings;
+
+// Runs the game: builds each board and its tiles, takes the selected pairs, awards points,
+// removes emptied rows, keeps the undo history, detects a won level and saves the board when
+// the application is paused or closed.
+class GridController final : public engine::Component {
+  public:
+    static constexpr int kAddNumbersOffAt = 3456;  // cells at which adding numbers switches off
+    static constexpr int kAddNumbersOnAt = 1728;   // cells at or below which it comes back
+    static constexpr int kPairPoints = 30;
+    static constexpr int kRowPoints = 50;
+    static constexpr int kLevelPoints = 500;
+    static constexpr float kSlideSeconds = 0.2F;
+
+    // Design data.
+    engine::Template DynamicScoreTemplate;
+    engine::Button* restart = nullptr;
+    engine::Button* addNewNumbers = nullptr;
+    engine::Button* undo = nullptr;
+    engine::Button* tip = nullptr;
+    AudioSourcePlayer* sourcePlayer = nullptr;
+    engine::GameObject* GridTransform = nullptr;
+    LevelSettings* levelSettings = nullptr;
+    std::shared_ptr<EventBusSO> eventBusSo;
+
+    SavedGrids savedGrids;
+    GridModel gridModel;
+
+    static GridController* Instance() { return instance_.Get(); }
+
+    int ColumnCount() const;
+    int RowsCount() const { return gridModel.Rows; }
+    int GetFirstIndexCellInRow(int row) const { return row * gridModel.Cols; }
+
+    void StartGame();
+    void OnSelectedTwoCells(CellView& cellView1, CellView& cellView2);
+    void PlusScore(engine::Vec2 spawnTransform, int plusScore);
+    void AddNewNumbers();
+    void CheckGameEnd();
+    void RemoveRow(bool addScore);
+    // Turns the live board into the given one, tiles included; nothing when given none.
+    void DifferenceBetweenGrid(const GridModel* newGridModel);
+    void Quit();
+    void SaveBonuses();
+    void OnBonusUndoActivate(Bonus* bonus, GridModel* newGridModel);
+    void OnBonusTipsActivate(Bonus* bonus, GridModel* newGridModel);
+    void OnBonusRemoveNumbersActivate(Bonus* bonus, CellView& cellView);
+    void RemoveView(const CellView& cell);
+
+    // The pieces other components drive.
+    GridModel& SetGridModel(GridModel model);
+    void RecordSnapshot() { savedGrids.UpdateListGrid(gridModel); }
+    void SetLayoutEnabled(bool enabled);
+    void SetFitterEnabled(bool enabled);
+    void SetScrollEnabled(bool enabled);
+    void HideAllHighlights();
+    std::size_t CellViewCount() const { return _cellViews.size(); }
+
+    void Awake() override;
+    void Start() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+  private:
+    void OnUndoPressed();
+    void OnTipPressed();
+    void OnRestartPressed();
+    void NextLevel();
+    void KeepViews(const std::vector<CellView*>& views);
+
+    GridGenerator* _gridGenerator = nullptr;
+    std::vector<engine::Ref<CellView>> _cellViews;
+    static inline engine::Ref<GridController> instance_;
+};
+
+}  // namespace numbers

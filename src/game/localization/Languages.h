@@ -1,0 +1,82 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "engine/io/Json.h"
+
+namespace numbers {
+
+// The interface texts of one language, as the language file holds them. List entries are read
+// by fixed indices.
+struct Languages {
+    std::string Restart;
+    std::string Achievement;
+    std::string Tip;
+    std::string Bomb;
+    std::string RemoveAll;
+    std::string Undo;
+    std::string StartAgain;
+    std::string MovesOver;
+    std::string BonusEnd;
+    std::string WatchAdAndGetBonus;
+    std::string ReloadLvlConfirm;
+    std::string GridClearAlert;
+    std::string CongratsLvlEnd;
+    std::string WonBonus;
+    std::vector<std::string> Tutorial;
+    std::vector<std::string> Confirmation;
+    std::vector<std::string> Denial;
+    std::string DailyRW;
+    std::string Day;
+    std::string PickUpTheReward;
+    std::string Daily;
+    std::vector<std::string> NotificationTitlesDaily;
+    std::vector<std::string> NotificationBodyDaily;
+    std::vector<std::string> NotificationDailyBonusTitles;
+    std::vector<std::string> NotificationDailyBonusBodies;
+    std::string AdvertisingPause;
+    std::string Rewards;
+
+    // The text field of that exact name; empty for a list field or an unknown name.
+    std::string GetTextById(std::string_view id) const;
+    // A list entry, or empty past the end (a short language file must not crash a dialog).
+    static const std::string& Entry(const std::vector<std::string>& list, std::size_t index);
+
+    static constexpr auto JsonFields() {
+        using L = Languages;
+        return std::tuple{engine::JsonField("Restart", &L::Restart),
+                          engine::JsonField("Achievement", &L::Achievement),
+                          engine::JsonField("Tip", &L::Tip),
+                          engine::JsonField("Bomb", &L::Bomb),
+                          engine::JsonField("RemoveAll", &L::RemoveAll),
+                          engine::JsonField("Undo", &L::Undo),
+                          engine::JsonField("StartAgain", &L::StartAgain),
+                          engine::JsonField("MovesOver", &L::MovesOver),
+                          engine::JsonField("BonusEnd", &L::BonusEnd),
+                          engine::JsonField("WatchAdAndGetBonus", &L::WatchAdAndGetBonus),
+                          engine::JsonField("ReloadLvlConfirm", &L::ReloadLvlConfirm),
+                          engine::JsonField("GridClearAlert", &L::GridClearAlert),
+                          engine::JsonField("CongratsLvlEnd", &L::CongratsLvlEnd),
+                          engine::JsonField("WonBonus", &L::WonBonus),
+                          engine::JsonField("Tutorial", &L::Tutorial),
+                          engine::JsonField("Confirmation", &L::Confirmation),
+                          engine::JsonField("Denial", &L::Denial),
+                          engine::JsonField("DailyRW", &L::DailyRW),
+                          engine::JsonField("Day", &L::Day),
+                          engine::JsonField("PickUpTheReward", &L::PickUpTheReward),
+                          engine::JsonField("Daily", &L::Daily),
+                          engine::JsonField("NotificationTitlesDaily", &L::NotificationTitlesDaily),
+                          engine::JsonField("NotificationBodyDaily", &L::NotificationBodyDaily),
+                          engine::JsonField("NotificationDailyBonusTitles",
+                                            &L::NotificationDailyBonusTitles),
+                          engine::JsonField("NotificationDailyBonusBodies",
+                                            &L::NotificationDailyBonusBodies),
+                          engine::JsonField("AdvertisingPause", &L::AdvertisingPause),
+                          engine::JsonField("Rewards", &L::Rewards)};
+    }
+};
+
+}  // namespace numbers

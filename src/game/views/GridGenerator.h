@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/World.h"
+#include "game/model/GridModel.h"
+#include "game/views/CellView.h"
+
+namespace numbers {
+
+class ClickController;
+
+// Makes the tiles of a board from its cells, links each to its cell and routes its clicks to the
+// selection input.
+class GridGenerator final : public engine::Component {
+  public:
+    using PairHandler = std::function<void(CellView&, CellView&)>;
+
+    engine::GameObject* grid = nullptr;  // parent of every tile; carries the grid layout
+    engine::Template cellPref;
+    int numRow = 3;
+    ClickController* clickController = nullptr;
+
+    int Size() const { return numRow * 10; }
+
+    // Replaces every tile with tiles for the board; returns them in board order.
+    std::vector<CellView*> GenerateCellViews(GridModel& gridModel, PairHandler OnSelectedTwoCell);
+    CellView& CreateCellView(CellModel& cellModel);
+    CellView& CreateCellViewWithCustomParametrs(CellModel& cellModel, int weight, int index);
+    void AddNewCellViews(const std::vector<CellModel*>& cellModels);
+
+    const std::vector<CellView*>& cellsUI() const { return cellsUI_; }
+
+    void Awake() override;
+
+  private:
+    CellView& Instantiate();
+    void Listen(CellView& view);
+
+    // Kept as tiles are made: looking the tiles up in the scene for every new one would make
+    // building a board quadratic in its size.
+    std::vector<CellView*> cellsUI_;
+};
+
+}  // namespace numbers
