@@ -48,9 +48,9 @@ class Alerts final : public engine::Component {
                       const std::string& Txt, const std::string& btnText, bool confetti);
     AlertData CallYesNoAlert(std::function<void()> NoButtonAction,
                              std::function<void()> YesButtonAction, const std::string& MainText,
-                             const std::string& MainImage, const std::string& ActiveAdditionalImages,
-                             const std::string& MiniText, const std::string& BtnNo,
-                             const std::string& BtnYes);
+                             const std::string& MainImage,
+                             const std::string& ActiveAdditionalImages, const std::string& MiniText,
+                             const std::string& BtnNo, const std::string& BtnYes);
     void CallSuccess(const std::string& Txt);
     void CallError(const std::string& Txt);
 

@@ -19,8 +19,12 @@ void DownloadPopUp::Start() {
     }
 }
 
-void DownloadPopUp::PressYes() { Answer(Yes); }
-void DownloadPopUp::PressNo() { Answer(No); }
+void DownloadPopUp::PressYes() {
+    Answer(Yes);
+}
+void DownloadPopUp::PressNo() {
+    Answer(No);
+}
 
 void DownloadPopUp::Answer(engine::Event<>& chosen) {
     chosen.Raise();

@@ -35,7 +35,9 @@ std::vector<int> CellClickController::Reach(const GridModel& grid, int position)
     return reach;
 }
 
-void CellClickController::Awake() { thisCellView = GetComponent<CellView>(); }
+void CellClickController::Awake() {
+    thisCellView = GetComponent<CellView>();
+}
 
 void CellClickController::Update() {
     // Runs on every tile every frame: the member flag first, so all tiles but the aimed one

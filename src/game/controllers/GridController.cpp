@@ -65,7 +65,9 @@ void GridController::Awake() {
     }
 }
 
-void GridController::Start() { StartGame(); }
+void GridController::Start() {
+    StartGame();
+}
 
 int GridController::ColumnCount() const {
     const auto* layout =
@@ -306,7 +308,9 @@ void GridController::OnUndoPressed() {
     OnBonusUndoActivate(bonus, nullptr);
 }
 
-void GridController::OnTipPressed() { OnBonusTipsActivate(BonusOn(tip), &gridModel); }
+void GridController::OnTipPressed() {
+    OnBonusTipsActivate(BonusOn(tip), &gridModel);
+}
 
 void GridController::OnBonusUndoActivate(Bonus* bonus, GridModel* newGridModel) {
     if (bonus != nullptr && bonus->Do()) {
@@ -342,7 +346,8 @@ void GridController::DifferenceBetweenGrid(const GridModel* newGridModel) {
         CellModel& cell = gridModel.Grid.back();
         cell.SetView(nullptr);
         if (_gridGenerator != nullptr) {
-            CellView& view = _gridGenerator->CreateCellViewWithCustomParametrs(cell, saved.Weight(), p);
+            CellView& view =
+                _gridGenerator->CreateCellViewWithCustomParametrs(cell, saved.Weight(), p);
             _cellViews.emplace_back(&view);
         }
     }
@@ -394,7 +399,9 @@ void GridController::OnApplicationPause(bool paused) {
     }
 }
 
-void GridController::OnApplicationQuit() { Quit(); }
+void GridController::OnApplicationQuit() {
+    Quit();
+}
 
 // ---- Pieces for the tiles and the input ------------------------------------------------------
 

@@ -33,21 +33,25 @@ void Score::Show(float shown) {
     }
 }
 
-void Score::Start() { SetScoreInt(PrefsController::CurrentScore()); }
+void Score::Start() {
+    SetScoreInt(PrefsController::CurrentScore());
+}
 
-void Score::SetScoreInt(int value) { StartCoroutine(UpdateScore(value)); }
+void Score::SetScoreInt(int value) {
+    StartCoroutine(UpdateScore(value));
+}
 
 engine::Routine Score::UpdateScore(int value) {
     _scoreIntTo = value;
     co_await engine::WaitForSeconds(kRollDelay);
     const engine::Ref<Score> self(this);
-    auto roll = engine::Tweens::Float(
-        static_cast<float>(_scoreInt), static_cast<float>(_scoreIntTo), kRollDuration,
-        [self](float shown) {
-            if (Score* score = self.Get()) {
-                score->Show(shown);
-            }
-        });
+    auto roll =
+        engine::Tweens::Float(static_cast<float>(_scoreInt), static_cast<float>(_scoreIntTo),
+                              kRollDuration, [self](float shown) {
+                                  if (Score* score = self.Get()) {
+                                      score->Show(shown);
+                                  }
+                              });
     roll->SetTarget(gameObject());
     PrefsController::SetCurrentScore(_scoreIntTo);
 }

@@ -56,7 +56,9 @@ void CellView::Deactivate() {
     });
 }
 
-bool CellView::IsHighlighted() const { return background != nullptr && background->enabled(); }
+bool CellView::IsHighlighted() const {
+    return background != nullptr && background->enabled();
+}
 
 void CellView::SetDigitAlpha(float alpha) {
     if (weight != nullptr) {
@@ -80,7 +82,9 @@ void CellView::Disable() {
     }
 }
 
-bool CellView::IsActive() const { return _button != nullptr && _button->interactable(); }
+bool CellView::IsActive() const {
+    return _button != nullptr && _button->interactable();
+}
 
 void CellView::AddClickListener(std::function<void(CellView&)> action) {
     if (_button == nullptr) {

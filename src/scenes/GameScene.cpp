@@ -1,0 +1,308 @@
+#include "scenes/GameScene.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ParticleSystem.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/alerts/Alerts.h"
+#include "game/analytics/AnalyticController.h"
+#include "game/bonus/BonusController.h"
+#include "game/controllers/CellClickController.h"
+#include "game/controllers/ClickController.h"
+#include "game/controllers/GridController.h"
+#include "game/helpers/AudioSourcePlayer.h"
+#include "game/level/LevelSettings.h"
+#include "game/level/ViewSimpleLevel.h"
+#include "game/localization/Localize.h"
+#include "game/localization/Res.h"
+#include "game/score/DynamicScore.h"
+#include "game/score/Score.h"
+#include "game/scriptables/StaticData.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/views/CellView.h"
+#include "game/views/GridGenerator.h"
+#include "scenes/LevelDesign.h"
+#include "scenes/Palette.h"
+#include "scenes/SceneKit.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::GameObject;
+using engine::Rect;
+
+constexpr float kBoardTop = 120.0F;
+constexpr float kBoardHeight = 660.0F;
+constexpr float kBoardWidth = 9 * GameScene::kCell + 8 * GameScene::kSpacing + 6;
+
+numbers::AudioSourcePlayer& MakePlayer(GameObject* parent, const std::string& name) {
+    GameObject& object = MakeRect(parent, name, {0, 0, 0, 0});
+    object.AddComponent<engine::AudioSource>();
+    return object.AddComponent<numbers::AudioSourcePlayer>();
+}
+
+// A tile: the rounded card (which takes the click), the highlight behind the digit, a soft
+// shade, and the digit as the third child.
+engine::Template TileTemplate() {
+    return {"Cell", [](GameObject& tile) {
+                const float s = GameScene::kCell;
+                tile.transform().size = {s, s};
+                AddImage(tile, Palette::Tile, 12.0F);
+                auto& button = tile.AddComponent<engine::Button>();
+                button.transition = engine::Button::Transition::None;
+                GameObject& highlight = MakeRect(&tile, "Highlight", {0, 0, s, s});
+                auto& back = AddImage(highlight, Palette::Highlight, 12.0F);
+                back.raycastTarget = false;
+                back.set_enabled(false);
+                GameObject& shade = MakeRect(&tile, "Shade", {4, s - 5, s - 8, 3});
+                AddImage(shade, Palette::TileShade, 1.5F).raycastTarget = false;
+                GameObject& digit = MakeRect(&tile, "Digit", {0, 0, s, s});
+                AddText(digit, "", 30.0F, Palette::Digit);
+                auto& view = tile.AddComponent<numbers::CellView>();
+                view.background = &back;
+                view.colorStartDelete = Palette::DeleteStart;
+                view.colorMidDelete = Palette::DeleteMid;
+                tile.AddComponent<numbers::CellClickController>();
+            }};
+}
+
+engine::Template FloatingScoreTemplate() {
+    return {"DynamicScore", [](GameObject& label) {
+                label.transform().size = {120, 40};
+                auto& text = AddText(label, "", 28.0F, Palette::AccentDark);
+                text.raycastTarget = false;
+                label.AddComponent<numbers::DynamicScore>();
+            }};
+}
+
+// A dialog holder: always active so its animator runs; the panel beneath it shows and hides.
+engine::Animator& AddPanelAnimator(GameObject& holder, GameObject& panel, GameObject& card) {
+    auto& animator = holder.AddComponent<engine::Animator>();
+    const engine::Ref<GameObject> panelRef(&panel);
+    const engine::Ref<GameObject> cardRef(&card);
+    animator.AddState({"Hidden",
+                       [panelRef] {
+                           if (GameObject* p = panelRef.Get()) {
+                               p->SetActive(false);
+                           }
+                       },
+                       0.0F, ""});
+    animator.AddState(
+        {"Shown",
+         [panelRef, cardRef] {
+             GameObject* p = panelRef.Get();
+             GameObject* c = cardRef.Get();
+             if (p == nullptr || c == nullptr) {
+                 return;
+             }
+             p->SetActive(true);
+             c->transform().localScale = {0.8F, 0.8F};
+             engine::DOScale(c->transform(), 1.0F, 0.22F)->SetEase(engine::Ease::OutBack);
+         },
+         0.0F, ""});
+    animator.AddState(
+        {"Hiding",
+         [cardRef] {
+             if (GameObject* c = cardRef.Get()) {
+                 engine::DOScale(c->transform(), 0.85F, 0.12F)->SetEase(engine::Ease::InQuad);
+             }
+         },
+         0.12F, "Hidden"});
+    animator.AddAnyStateTransition("Show", "Shown");
+    animator.AddTransition("Shown", "Hide", "Hiding");
+    animator.Play("Hidden");
+    return animator;
+}
+
+struct Panel {
+    GameObject* holder;
+    GameObject* panel;
+    GameObject* card;
+};
+
+Panel MakePanel(GameObject& canvas, const std::string& name, const Rect& cardArea) {
+    GameObject& holder = MakeRect(&canvas, name, {0, 0, GameScene::kWidth, GameScene::kHeight});
+    GameObject& panel = MakeRect(&holder, "Panel", {0, 0, GameScene::kWidth, GameScene::kHeight});
+    AddImage(panel, Palette::Shadow);  // dims the board and keeps taps off it
+    GameObject& card = MakeRect(&panel, "Card", cardArea);
+    AddImage(card, Palette::White, 24.0F);
+    return {&holder, &panel, &card};
+}
+
+void BuildAlerts(GameObject& canvas, numbers::AudioSourcePlayer& player) {
+    GameObject& root = MakeRect(&canvas, "Alerts", {0, 0, GameScene::kWidth, GameScene::kHeight});
+    auto& alerts = root.AddComponent<numbers::Alerts>();
+    auto& popUp = root.AddComponent<numbers::DownloadPopUp>();
+    alerts.sourcePlayer = &player;
+
+    const Panel message = MakePanel(root, "MessageAlert", {50, 300, 440, 340});
+    GameObject& picture = MakeRect(message.card, "Image", {170, 20, 100, 100});
+    alerts.image1 = &AddImage(picture, Palette::White);
+    GameObject& text = MakeRect(message.card, "Text", {30, 120, 380, 120});
+    alerts.text = &AddText(text, "", 24.0F, Palette::Ink);
+    alerts.buttonText = &MakeButton(message.card, "Button", {110, 260, 220, 56}, "",
+                                    Palette::Accent, Palette::White);
+    GameObject& confetti = MakeRect(message.card, "Confetti", {220, 170, 0, 0});
+    auto& particles = confetti.AddComponent<engine::ParticleSystem>();
+    particles.burstCount = 80;
+    particles.playOnAwake = false;
+    confetti.SetActive(false);
+    alerts.Confetti = &confetti;
+    alerts.DefaultAlert = &AddPanelAnimator(*message.holder, *message.panel, *message.card);
+
+    const Panel yesNo = MakePanel(root, "YesNoAlert", {40, 260, 460, 420});
+    GameObject& mainImage = MakeRect(yesNo.card, "MainImage", {180, 20, 100, 100});
+    popUp.MainImage = &AddImage(mainImage, Palette::White);
+    for (int i = 0; i < 2; ++i) {
+        GameObject& side =
+            MakeRect(yesNo.card, "Side" + std::to_string(i), {i == 0 ? 70.0F : 330.0F, 45, 60, 60});
+        popUp.AdditionalImages.push_back(&AddImage(side, Palette::White));
+    }
+    GameObject& mainText = MakeRect(yesNo.card, "MainText", {30, 130, 400, 70});
+    popUp.MainText = &AddText(mainText, "", 26.0F, Palette::Ink);
+    GameObject& miniText = MakeRect(yesNo.card, "MiniText", {30, 200, 400, 70});
+    popUp.MiniText = &AddText(miniText, "", 19.0F, Palette::Muted);
+    popUp.YesBut =
+        &MakeButton(yesNo.card, "Yes", {120, 290, 220, 56}, "", Palette::Accent, Palette::White);
+    GameObject& no = MakeRect(yesNo.card, "No", {120, 356, 220, 44});
+    AddText(no, "", 20.0F, Palette::Muted).raycastTarget = true;
+    popUp.NoBut = &no.AddComponent<engine::Button>();
+    alerts.DownloadAlert = &AddPanelAnimator(*yesNo.holder, *yesNo.panel, *yesNo.card);
+
+    const Panel status = MakePanel(root, "StatusAlert", {120, 400, 300, 160});
+    GameObject& icon = MakeRect(status.card, "Icon", {120, 20, 60, 60});
+    alerts.image = &AddImage(icon, Palette::White);
+    GameObject& statusText = MakeRect(status.card, "Text", {20, 90, 260, 50});
+    alerts.alertText = &AddText(statusText, "", 20.0F, Palette::Ink);
+    alerts.AlertError = &AddPanelAnimator(*status.holder, *status.panel, *status.card);
+    alerts.suc = "success";
+    alerts.err = "error";
+}
+
+numbers::Bonus& MakeBooster(GameObject& parent, const std::string& name, float x,
+                            const std::string& textId) {
+    engine::Button& button =
+        MakeButton(&parent, name, {x, 0, 78, 78}, "", Palette::Bar, Palette::Ink, 16.0F);
+    button.gameObject().GetChild(0).AddComponent<numbers::Localize>().textID = textId;
+    auto& bonus = button.gameObject().AddComponent<numbers::Bonus>();
+    GameObject& border = MakeRect(&button.gameObject(), "Border", {-3, -3, 84, 84});
+    AddImage(border, Palette::Accent.Lerp(Palette::Accent, engine::Color::Clear(), 0.5F), 42.0F)
+        .raycastTarget = false;
+    border.SetActive(false);
+    bonus.Border = &border;
+    GameObject& badge = MakeRect(&button.gameObject(), "Count", {54, -6, 30, 30});
+    AddImage(badge, Palette::Badge, 15.0F).raycastTarget = false;
+    GameObject& count = MakeRect(&badge, "Text", {0, 0, 30, 30});
+    bonus.CountText = &AddText(count, "0", 16.0F, Palette::White);
+    // A tap selects the booster first; the controller's handlers come after.
+    auto* controller = parent.GetComponent<numbers::BonusController>();
+    button.onClick.AddPersistentListener([controller, &bonus] {
+        if (controller != nullptr) {
+            controller->SetBonusActive(bonus);
+        }
+    });
+    return bonus;
+}
+
+}  // namespace
+
+void GameScene::Build(engine::World& world) {
+    const auto events = numbers::StaticData::GetEvents();
+
+    world.CreateObject("Res").AddComponent<numbers::Res>();
+    world.CreateObject("Analytics").AddComponent<numbers::Controllers::AnalyticController>();
+
+    GameObject& canvas = MakeRect(nullptr, "Canvas", {0, 0, kWidth, kHeight});
+    AddImage(canvas, Palette::Paper);
+
+    // Top bar: the score.
+    GameObject& topBar = MakeRect(&canvas, "TopBar", {0, 0, kWidth, 104});
+    AddImage(topBar, Palette::Bar);
+    GameObject& scoreText = MakeRect(&topBar, "Score", {150, 22, 240, 60});
+    AddText(scoreText, "0", 40.0F, Palette::Ink);
+    scoreText.AddComponent<numbers::Score>();
+
+    // The board: scroll view > viewport > grid.
+    GameObject& board = MakeRect(
+        &canvas, "Board", {(kWidth - kBoardWidth) / 2, kBoardTop, kBoardWidth, kBoardHeight});
+    auto& scroll = board.AddComponent<engine::ScrollRect>();
+    GameObject& viewport = MakeRect(&board, "Viewport", {0, 0, kBoardWidth, kBoardHeight});
+    AddImage(viewport, engine::Color::Clear());  // catches drags that start between tiles
+    GameObject& grid = MakeRect(&viewport, "Grid", {0, 0, kBoardWidth, kBoardHeight});
+    grid.transform().pivot = {0.5F, 0.0F};
+    grid.transform().localPosition = {0.0F, -kBoardHeight / 2};
+    auto& layout = grid.AddComponent<engine::GridLayoutGroup>();
+    layout.cellSize = {kCell, kCell};
+    layout.spacing = {kSpacing, kSpacing};
+    layout.padding = {3, 3, 3, 3};
+    layout.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+    layout.constraintCount = 9;
+    grid.AddComponent<engine::ContentSizeFitter>().verticalFit =
+        engine::ContentSizeFitter::FitMode::PreferredSize;
+    scroll.set_viewport(&viewport.transform());
+    scroll.set_content(&grid.transform());
+
+    // Bottom bar: restart, add numbers, the four boosters.
+    GameObject& bottomBar = MakeRect(&canvas, "BottomBar", {0, 790, kWidth, 110});
+    AddImage(bottomBar, Palette::Bar);
+    engine::Button& restart =
+        MakeButton(&bottomBar, "Restart", {12, 16, 78, 78}, "↻", Palette::Paper, Palette::Ink, 34);
+    engine::Button& add =
+        MakeButton(&bottomBar, "Add", {100, 16, 78, 78}, "+", Palette::Accent, Palette::White, 40);
+    GameObject& bonuses = MakeRect(&bottomBar, "Bonuses", {188, 16, 340, 78});
+    bonuses.AddComponent<numbers::BonusController>();
+    MakeBooster(bonuses, "Tip", 0, "Tip");
+    MakeBooster(bonuses, "Bomb", 87, "Bomb");
+    MakeBooster(bonuses, "Clear", 174, "RemoveAll");
+    numbers::Bonus& undo = MakeBooster(bonuses, "Undo", 261, "Undo");
+    GameObject& banner = MakeRect(&canvas, "Spacer", {0, 900, kWidth, 60});
+    AddImage(banner, Palette::Paper);
+
+    // Sound players: taps, the board's pairs and rows, and the dialogs.
+    GameObject& sounds = MakeRect(&canvas, "Sounds", {0, 0, 0, 0});
+    numbers::AudioSourcePlayer& boardPlayer = MakePlayer(&sounds, "Board");
+    numbers::AudioSourcePlayer& tapPlayer = MakePlayer(&sounds, "Taps");
+    numbers::AudioSourcePlayer& dialogPlayer = MakePlayer(&sounds, "Dialogs");
+
+    BuildAlerts(canvas, dialogPlayer);
+
+    // The level settings.
+    GameObject& levelObject = world.CreateObject("LevelSettings");
+    auto& view = levelObject.AddComponent<numbers::ViewSimpleLevel>();
+    auto& settings = levelObject.AddComponent<numbers::LevelSettings>();
+    settings.eventBusSo = events;
+    LevelDesign::Apply(settings, view);
+
+    // The board's controllers, on one object.
+    GameObject& controllerObject = world.CreateObject("GridController");
+    auto& click = controllerObject.AddComponent<numbers::ClickController>();
+    click.sourcePlayer = &tapPlayer;
+    auto& generator = controllerObject.AddComponent<numbers::GridGenerator>();
+    generator.grid = &grid;
+    generator.cellPref = TileTemplate();
+    generator.clickController = &click;
+    auto& controller = controllerObject.AddComponent<numbers::GridController>();
+    controller.DynamicScoreTemplate = FloatingScoreTemplate();
+    controller.restart = &restart;
+    controller.addNewNumbers = &add;
+    controller.undo = undo.GetComponent<engine::Button>();
+    controller.tip = bonuses.GetChild(0).GetComponent<engine::Button>();
+    controller.sourcePlayer = &boardPlayer;
+    controller.GridTransform = &grid;
+    controller.levelSettings = &settings;
+    controller.eventBusSo = events;
+
+    world.CreateObject("Tutorial").AddComponent<numbers::TutorialController>().gridController =
+        &controller;
+}
+
+}  // namespace scenes
