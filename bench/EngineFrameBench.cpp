@@ -7,7 +7,7 @@ namespace {
 
 // Stands in for a tile's per-frame check: a couple of cheap reads that usually stop early.
 class TrivialCheck final : public engine::Component {
-public:
+  public:
     void Update() override {
         if (armed_ && engine::Input::touchCount() > 0) {
             ++hits_;
@@ -15,7 +15,7 @@ public:
         benchmark::DoNotOptimize(hits_);
     }
 
-private:
+  private:
     bool armed_ = false;
     int hits_ = 0;
 };

@@ -74,7 +74,17 @@ void CellClickController::OnPointerExit(engine::PointerEventData& /*eventData*/)
             controller->HideAllHighlights();
         }
     }
-    // Not at once: the frame in which the finger lifts must still see the aimed tile.
+    // The leave of a lifting finger is undone only in the next frame, so this frame's Update can
+    // still set the bomb off here. A finger that slides on to another tile stops aiming here at
+    // once: left set for a frame, a lift in the very next frame would find two tiles aimed and
+    // the bomb would go off on the one the finger had already left.
+    const bool lifting = engine::Input::touchCount() > 0 &&
+                         (engine::Input::GetTouch(0).phase == engine::TouchPhase::Ended ||
+                          engine::Input::GetTouch(0).phase == engine::TouchPhase::Canceled);
+    if (!lifting) {
+        activate = false;
+        return;
+    }
     const engine::Ref<CellClickController> self(this);
     Wait::NextFrame([self] {
         if (CellClickController* tile = self.Get()) {
