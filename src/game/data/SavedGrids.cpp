@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/data/BoardText.h"
+#include "game/data/PrefsController.h"
 
 namespace numbers {
 
@@ -27,6 +28,23 @@ std::optional<GridModel> SavedGrids::UndoGridModel() {
     if (!board) {
         // Only this game writes the history, so this is a fault of ours: say so, undo nothing.
         engine::Debug::LogError("Undo snapshot could not be read: " + why);
+    }
+    return board;
+}
+
+std::optional<GridModel> SavedGrids::ReadLastGrid() {
+    const std::string text = PrefsController::LastGrid();
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    std::string why;
+    auto board = BoardText::Read(text, &why);
+    if (!board) {
+        engine::Debug::LogWarning("The saved board is not a board (" + why + "); starting anew");
+        return std::nullopt;
+    }
+    if (board->Grid.empty()) {
+        return std::nullopt;
     }
     return board;
 }

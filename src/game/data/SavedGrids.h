@@ -19,6 +19,10 @@ class SavedGrids {
     // Drops the newest entry and returns the board beneath it, which stays; none (and nothing
     // changes) with fewer than two entries.
     std::optional<GridModel> UndoGridModel();
+
+    // The board stored under "LastGrid", or none: when it is empty, holds no cell, or is not a
+    // board text at all (then with a warning saying why).
+    static std::optional<GridModel> ReadLastGrid();
 };
 
 }  // namespace numbers

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/time/DateTimeText.h"
 #include "game/data/PrefsController.h"
+#include "game/data/SavedGrids.h"
 
 namespace {
 
@@ -95,6 +96,33 @@ TEST_F(PrefsControllerTest, AnUnreadableDateReadsAsTheEarliestWithAWarning) {
     engine::LogCapture log;
     EXPECT_EQ(PrefsController::NextGetDaily(), engine::MinDateTime());
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "\"NextGetDaily\" is not a date-time"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SavedBoard, OnlyABoardWithCellsCountsAndAnythingElseIsReportedOnce) {
+    backends::HeadlessEngine host;
+    struct Case {
+        const char* stored;
+        bool board;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"", false, false},
+        {"{\"Grid\":[]}", false, false},
+        {"{\"Grid\":[{\"_weight\":4,\"_value\":-1,\"_currentIndex\":0,\"_cellView\":{}}]}", true,
+         false},
+        {"not a board", false, true},
+        {"{\"Grid\":[{\"_weight\":12,\"_value\":3}]}", false, true},
+    };
+    for (const Case& c : cases) {
+        numbers::PrefsController::SetLastGrid(c.stored);
+        engine::LogCapture log;
+        EXPECT_EQ(numbers::SavedGrids::ReadLastGrid().has_value(), c.board) << c.stored;
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), c.warned ? 1U : 0U) << c.stored;
+    }
 }
 
 }  // namespace
