@@ -124,6 +124,35 @@ TEST_F(GridControllerScene, APairThatEmptiesItsRowEarnsThirtyAndFiftyAndTheBoard
     EXPECT_EQ(Shown(), 80);
 }
 
+TEST_F(GridControllerScene, TwoRemovalsOverlapAndEachEndsWithItsOwnSlide) {
+    Launch();
+    std::vector<int> values(27, 0);
+    values[0] = 7;
+    values[1] = 3;
+    values[9] = 6;
+    values[10] = 4;
+    for (int p = 18; p < 27; ++p) {
+        values[static_cast<std::size_t>(p)] = 1 + (p % 2) * 4;  // 1 5 1 5 ...: no pair
+    }
+    Deal(values);
+    Tap(0);
+    Tap(1);
+    host->Advance(0.1);  // the first row is still fading
+    ASSERT_EQ(board().GetCellByIndex(0).Value(), 6) << "the model moved up at once";
+    Tap(0);
+    Tap(1);
+    EXPECT_EQ(board().CellCount(), 9);
+    host->Advance(1.5);
+    EXPECT_EQ(Count("DeleteLine"), 2U);
+    EXPECT_EQ(controller().CellViewCount(), 9U);
+    EXPECT_EQ(host->world().FindObjectsOfType<numbers::CellView>().size(), 9U);
+    for (int p = 0; p < 9; ++p) {
+        EXPECT_EQ(Tile(p)->Index(), p);
+        EXPECT_NEAR(Tile(p)->transform().position().y, Tile(0)->transform().position().y, 0.01);
+    }
+    EXPECT_EQ(Shown(), 160);
+}
+
 TEST_F(GridControllerScene, ClearingTheLastPairWinsTheLevelAndTheButtonDealsTheNext) {
     Launch({{"Tutorial", 1}, {"LevelsReload", 1}, {"LevelsComplete", 2}});
     numbers::BonusController* bonuses = numbers::BonusController::Instance();
