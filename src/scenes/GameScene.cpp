@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/alerts/Alerts.h"
 #include "game/analytics/AnalyticController.h"
@@ -25,6 +26,11 @@
 #include "game/localization/Res.h"
 #include "game/score/DynamicScore.h"
 #include "game/score/Score.h"
+#include "game/screens/GameManager.h"
+#include "game/screens/NewBehaviourScript.h"
+#include "game/screens/Screen.h"
+#include "game/screens/ScreenController.h"
+#include "game/screens/UIParticlesController.h"
 #include "game/scriptables/StaticData.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/views/CellView.h"
@@ -72,6 +78,24 @@ engine::Template TileTemplate() {
                 view.colorStartDelete = Palette::DeleteStart;
                 view.colorMidDelete = Palette::DeleteMid;
                 tile.AddComponent<numbers::CellClickController>();
+            }};
+}
+
+void AddIcon(GameObject& button, const std::string& sprite, engine::Color tint) {
+    const engine::Vec2 size = button.transform().size;
+    GameObject& icon =
+        MakeRect(&button, "Icon", {size.x * 0.2F, size.y * 0.2F, size.x * 0.6F, size.y * 0.6F});
+    AddImage(icon, tint, 0.0F, sprite).raycastTarget = false;
+}
+
+// A short burst of warm sparks where the bomb went off; it removes itself when done.
+engine::Template ExplosionTemplate() {
+    return {"Explosion", [](GameObject& root) {
+                auto& particles = root.AddComponent<engine::ParticleSystem>();
+                particles.burstCount = 40;
+                particles.looping = false;
+                particles.playOnAwake = true;
+                particles.stopAction = engine::ParticleSystem::StopAction::Destroy;
             }};
 }
 
@@ -189,10 +213,10 @@ void BuildAlerts(GameObject& canvas, numbers::AudioSourcePlayer& player) {
 }
 
 numbers::Bonus& MakeBooster(GameObject& parent, const std::string& name, float x,
-                            const std::string& textId) {
+                            const std::string& sprite) {
     engine::Button& button =
-        MakeButton(&parent, name, {x, 0, 78, 78}, "", Palette::Bar, Palette::Ink, 16.0F);
-    button.gameObject().GetChild(0).AddComponent<numbers::Localize>().textID = textId;
+        MakeButton(&parent, name, {x, 0, 78, 78}, "", Palette::Paper, Palette::Ink, 16.0F);
+    AddIcon(button.gameObject(), sprite, Palette::Ink);
     auto& bonus = button.gameObject().AddComponent<numbers::Bonus>();
     GameObject& border = MakeRect(&button.gameObject(), "Border", {-3, -3, 84, 84});
     AddImage(border, Palette::Accent.Lerp(Palette::Accent, engine::Color::Clear(), 0.5F), 42.0F)
@@ -223,13 +247,27 @@ void GameScene::Build(engine::World& world) {
 
     GameObject& canvas = MakeRect(nullptr, "Canvas", {0, 0, kWidth, kHeight});
     AddImage(canvas, Palette::Paper);
+    GameObject& gameScreen = MakeRect(&canvas, "GameScreen", {0, 0, kWidth, kHeight});
+    gameScreen.AddComponent<numbers::Screen>();
 
-    // Top bar: the score.
-    GameObject& topBar = MakeRect(&canvas, "TopBar", {0, 0, kWidth, 104});
+    // Top bar: the score, the achievement bar, the daily timer and the way to the cards.
+    GameObject& topBar = MakeRect(&gameScreen, "TopBar", {0, 0, kWidth, 104});
     AddImage(topBar, Palette::Bar);
-    GameObject& scoreText = MakeRect(&topBar, "Score", {150, 22, 240, 60});
+    GameObject& scoreText = MakeRect(&topBar, "Score", {150, 14, 240, 52});
     AddText(scoreText, "0", 40.0F, Palette::Ink);
     scoreText.AddComponent<numbers::Score>();
+    GameObject& achievementBar = MakeRect(&topBar, "AchievementBar", {150, 74, 240, 12});
+    AddImage(achievementBar, Palette::Paper, 6.0F);
+    GameObject& fill = MakeRect(&achievementBar, "Fill", {0, 0, 0, 12});
+    AddImage(fill, Palette::Accent, 6.0F).raycastTarget = false;
+    auto& slider = achievementBar.AddComponent<engine::Slider>();
+    slider.set_fillRect(&fill.transform());
+    engine::Button& daily =
+        MakeButton(&topBar, "Daily", {14, 22, 120, 60}, "", Palette::Paper, Palette::Ink, 18.0F);
+    daily.gameObject().GetChild(0).AddComponent<numbers::Localize>().textID = "Daily";
+    engine::Button& toCards = MakeButton(&topBar, "ToAchievements", {406, 22, 120, 60}, "",
+                                         Palette::Paper, Palette::Ink, 18.0F);
+    toCards.gameObject().GetChild(0).AddComponent<numbers::Localize>().textID = "Achievement";
 
     // The board: scroll view > viewport > grid.
     GameObject& board = MakeRect(
@@ -252,19 +290,21 @@ void GameScene::Build(engine::World& world) {
     scroll.set_content(&grid.transform());
 
     // Bottom bar: restart, add numbers, the four boosters.
-    GameObject& bottomBar = MakeRect(&canvas, "BottomBar", {0, 790, kWidth, 110});
+    GameObject& bottomBar = MakeRect(&gameScreen, "BottomBar", {0, 790, kWidth, 110});
     AddImage(bottomBar, Palette::Bar);
     engine::Button& restart =
-        MakeButton(&bottomBar, "Restart", {12, 16, 78, 78}, "↻", Palette::Paper, Palette::Ink, 34);
+        MakeButton(&bottomBar, "Restart", {12, 16, 78, 78}, "", Palette::Paper, Palette::Ink);
+    AddIcon(restart.gameObject(), "restart", Palette::Ink);
     engine::Button& add =
-        MakeButton(&bottomBar, "Add", {100, 16, 78, 78}, "+", Palette::Accent, Palette::White, 40);
+        MakeButton(&bottomBar, "Add", {100, 16, 78, 78}, "", Palette::Accent, Palette::White);
+    AddIcon(add.gameObject(), "add", Palette::White);
     GameObject& bonuses = MakeRect(&bottomBar, "Bonuses", {188, 16, 340, 78});
     bonuses.AddComponent<numbers::BonusController>();
-    MakeBooster(bonuses, "Tip", 0, "Tip");
-    MakeBooster(bonuses, "Bomb", 87, "Bomb");
-    MakeBooster(bonuses, "Clear", 174, "RemoveAll");
-    numbers::Bonus& undo = MakeBooster(bonuses, "Undo", 261, "Undo");
-    GameObject& banner = MakeRect(&canvas, "Spacer", {0, 900, kWidth, 60});
+    MakeBooster(bonuses, "Tip", 0, "tip");
+    MakeBooster(bonuses, "Bomb", 87, "bomb");
+    MakeBooster(bonuses, "Clear", 174, "clear");
+    numbers::Bonus& undo = MakeBooster(bonuses, "Undo", 261, "undo");
+    GameObject& banner = MakeRect(&gameScreen, "Spacer", {0, 900, kWidth, 60});
     AddImage(banner, Palette::Paper);
 
     // Sound players: taps, the board's pairs and rows, and the dialogs.
@@ -273,7 +313,58 @@ void GameScene::Build(engine::World& world) {
     numbers::AudioSourcePlayer& tapPlayer = MakePlayer(&sounds, "Taps");
     numbers::AudioSourcePlayer& dialogPlayer = MakePlayer(&sounds, "Dialogs");
 
+    // The second screen: the achievement cards, and the way back.
+    GameObject& cards = MakeRect(&canvas, "AchievementsScreen", {0, 0, kWidth, kHeight});
+    cards.AddComponent<numbers::Screen>();
+    AddImage(cards, Palette::Paper);
+    GameObject& title = MakeRect(&cards, "Title", {0, 30, kWidth, 60});
+    AddText(title, "", 34.0F, Palette::Ink).gameObject().AddComponent<numbers::Localize>().textID =
+        "Achievement";
+    GameObject& cardGrid = MakeRect(&cards, "Cards", {30, 120, kWidth - 60, 600});
+    auto& cardLayout = cardGrid.AddComponent<engine::GridLayoutGroup>();
+    cardLayout.cellSize = {230, 150};
+    cardLayout.spacing = {20, 20};
+    cardLayout.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+    cardLayout.constraintCount = 2;
+    GameObject& chest = MakeRect(&cards, "Chest", {210, 740, 120, 100});
+    AddImage(chest, Palette::White, 0.0F, "chest");
+    auto& chestAnimator = chest.AddComponent<engine::Animator>();
+    const engine::Ref<GameObject> chestRef(&chest);
+    chestAnimator.AddState({"Closed", nullptr, 0.0F, ""});
+    chestAnimator.AddState(
+        {"ChestOpen",
+         [chestRef] {
+             if (GameObject* c = chestRef.Get()) {
+                 c->transform().localScale = {1.15F, 1.15F};
+                 engine::DOScale(c->transform(), 1.0F, 0.4F)->SetEase(engine::Ease::OutBack);
+             }
+         },
+         0.0F, ""});
+    chest.AddComponent<numbers::NewBehaviourScript>();
+    engine::Button& back = MakeButton(&cards, "ToGame", {170, 860, 200, 60}, "←", Palette::Accent,
+                                      Palette::White, 30.0F);
+    cards.SetActive(false);
+
+    // Switching screens is design wiring: each button names the screen it shows.
+    GameObject& screensObject = world.CreateObject("ScreenController");
+    auto& screens = screensObject.AddComponent<numbers::ScreenController>();
+    toCards.onClick.AddPersistentListener([&screens, &cards] { screens.ChangeScreenTo(cards); });
+    back.onClick.AddPersistentListener(
+        [&screens, &gameScreen] { screens.ChangeScreenTo(gameScreen); });
+
+    // Effects over the screens: the bomb's explosion and the finger that shows moves.
+    GameObject& effects = MakeRect(&canvas, "Effects", {0, 0, kWidth, kHeight});
+    effects.AddComponent<numbers::UIParticlesController>().vfxNumberExplosionTemplate =
+        ExplosionTemplate();
+    GameObject& finger = MakeRect(&canvas, "Finger", {0, 0, 72, 72});
+    AddImage(finger, Palette::White, 0.0F, "finger").raycastTarget = false;
+    finger.SetActive(false);
+
     BuildAlerts(canvas, dialogPlayer);
+
+    GameObject& managerObject = world.CreateObject("GameManager");
+    managerObject.AddComponent<numbers::GameManager>().sourcePlayer =
+        &MakePlayer(&managerObject, "Music");
 
     // The level settings.
     GameObject& levelObject = world.CreateObject("LevelSettings");

@@ -210,7 +210,8 @@ TEST_F(GridControllerScene, RestartThenYesDealsALowerLevel) {
     host->Step();
     TapButton(*numbers::DownloadPopUp::Instance()->YesBut);
     EXPECT_EQ(host->engine().store().GetInt("LevelSettingsCurrentLevel"), 2);
-    EXPECT_EQ(numbers::PrefsController::LevelsReload(), 6) << "the start and the restart";
+    EXPECT_EQ(numbers::PrefsController::LevelsReload(), 7)
+        << "the controller's start, the application start's second deal, and the restart";
     EXPECT_EQ(board().CellCount(), 27);
 }
 
@@ -294,7 +295,7 @@ TEST_F(GridControllerScene, TheFirstLevelAfterTheTutorialGreetsOnce) {
     Launch({{"Tutorial", 1}});
     EXPECT_EQ(numbers::Alerts::AlertCall()->text->text,
               numbers::Languages::Entry(numbers::Res::lang().Tutorial, 7));
-    EXPECT_EQ(numbers::PrefsController::LevelsReload(), 1);
+    EXPECT_EQ(numbers::PrefsController::LevelsReload(), 2) << "both deals at launch count";
 }
 
 }  // namespace
