@@ -12,7 +12,15 @@ struct Options {
     std::optional<std::string> dataDir;
     std::optional<std::string> assetsDir;
     std::optional<std::uint64_t> seed;
-    int frames = 120;
+    std::optional<std::string> lang;    // "enus" or "ruru"
+    std::optional<std::string> now;     // YYYY-MM-DDTHH:MM:SS, the wall clock at start
+    std::optional<std::string> prefs;   // a JSON file of keys and values for the store
+    std::optional<std::string> script;  // with --headless: a file of commands, or "-"
+    std::optional<std::string> screenshot;
+    std::optional<int> frames;  // how many frames to run (window: until closed)
+    int width = 540;
+    int height = 960;
+    bool headless = false;
     bool help = false;
 };
 

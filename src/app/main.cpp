@@ -1,23 +1,59 @@
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/Launch.h"
+#include "app/automation/AutomationProtocol.h"
 #include "backends/headless/HeadlessEngine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/io/DataDirectory.h"
-#include "game/scriptables/StaticData.h"
 
 namespace {
 
-std::filesystem::path AssetsDir(const app::Options& options) {
-    if (options.assetsDir) {
-        return *options.assetsDir;
+// --headless: commands from the script (or standard input), replies on standard output. The
+// log goes to standard error so the replies stay clean.
+int RunHeadless(const app::Options& options, const app::LaunchSettings& settings) {
+    std::ifstream file;
+    std::istream* in = &std::cin;
+    if (options.script && *options.script != "-") {
+        file.open(*options.script);
+        if (!file) {
+            std::fprintf(stderr, "numbers: cannot read the script %s\n", options.script->c_str());
+            return 2;
+        }
+        in = &file;
     }
-    return NUMBERS_ASSETS_DIR;
+    backends::HeadlessEngine host(settings.config, settings.analyticsFile);
+    app::StartGame(host.engine(), settings);
+    host.Step();
+    app::AutomationProtocol protocol(host, nullptr);
+    for (std::string line; std::getline(*in, line);) {
+        if (line.find_first_not_of(" \t\r") == std::string::npos) {
+            continue;
+        }
+        std::cout << protocol.Handle(line) << '\n' << std::flush;
+        if (protocol.finished()) {
+            return EXIT_SUCCESS;
+        }
+    }
+    host.engine().Quit();  // the end of the script is a normal end: the game saves
+    return EXIT_SUCCESS;
+}
+
+// Without a window yet: the game runs headless for the frames asked (two seconds by default)
+// and quits the normal way.
+int RunFrames(const app::Options& options, const app::LaunchSettings& settings) {
+    backends::HeadlessEngine host(settings.config, settings.analyticsFile);
+    app::StartGame(host.engine(), settings);
+    const int frames = options.frames.value_or(240);
+    host.StepFrames(frames);
+    host.engine().Quit();
+    std::printf("Numbers: %d frames ran; progress in %s\n", frames, settings.dataDir.c_str());
+    return EXIT_SUCCESS;
 }
 
 }  // namespace
@@ -34,27 +70,21 @@ int main(int argc, char** argv) {
         std::fputs(app::UsageText().c_str(), stdout);
         return EXIT_SUCCESS;
     }
+    std::string error;
+    const auto settings = app::PrepareLaunch(options, error);
+    if (!settings) {
+        std::fprintf(stderr, "numbers: %s\n", error.c_str());
+        return 2;
+    }
     if (options.seed) {
         engine::RandomSource::Global().Seed(*options.seed);
     }
-
-    const engine::DataDirectory data = engine::DataDirectory::Resolve(
-        options.dataDir ? std::filesystem::path(*options.dataDir) : std::filesystem::path());
-    engine::EngineConfig config;
-    config.assetsDir = AssetsDir(options);
-    config.storePath = data.StorePath();
-    config.language = engine::Application::LanguageFromEnvironment();
-
-    // The window and the board arrive later; until then the engine runs headless with the real
-    // store and the shipped assets, and quits the normal way (which saves).
-    backends::HeadlessEngine host(config, data.File("analytics.jsonl"));
-    const auto sounds = numbers::StaticData::GetAudio();
-    const auto daily = numbers::StaticData::GetDaily();
-    host.StepFrames(options.frames);
-    host.engine().Quit();
-
-    std::printf("Numbers: %d frames ran; sounds %s; %zu daily rewards; progress in %s\n",
-                options.frames, sounds ? "ready" : "missing",
-                daily ? daily->DayRw().size() : std::size_t{0}, data.path().c_str());
-    return sounds && daily ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (options.headless) {
+        return RunHeadless(options, *settings);
+    }
+    if (options.screenshot) {
+        std::fprintf(stderr, "numbers: screenshots need the desktop backend\n");
+        return EXIT_FAILURE;
+    }
+    return RunFrames(options, *settings);
 }

@@ -1,0 +1,104 @@
+#include "app/Launch.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/Application.h"
+#include "engine/io/DataDirectory.h"
+#include "engine/time/DateTimeText.h"
+#include "scenes/SceneList.h"
+
+namespace app {
+
+namespace {
+
+std::filesystem::path DefaultAssets() {
+    return NUMBERS_ASSETS_DIR;
+}
+
+bool ReadPrefs(const std::string& file, LaunchSettings& settings, std::string& error) {
+    std::ifstream in(file);
+    if (!in) {
+        error = "cannot read the prefs file " + file;
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    const nlohmann::ordered_json prefs = nlohmann::ordered_json::parse(text.str(), nullptr, false);
+    if (prefs.is_discarded() || !prefs.is_object()) {
+        error = "the prefs file " + file + " is not a JSON object";
+        return false;
+    }
+    for (const auto& [key, value] : prefs.items()) {
+        if (value.is_number_integer() && value.get<std::int64_t>() >= INT32_MIN &&
+            value.get<std::int64_t>() <= INT32_MAX) {
+            settings.prefs.emplace_back(key, static_cast<int>(value.get<std::int64_t>()));
+        } else if (value.is_string()) {
+            settings.prefs.emplace_back(key, value.get<std::string>());
+        } else {
+            error = "prefs key \"" + key + "\" must hold a 32-bit integer or a string";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<engine::LocalTime> ParseIsoLocalTime(const std::string& text) {
+    // YYYY-MM-DDTHH:MM:SS, read through the general form the store uses.
+    if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T') {
+        return std::nullopt;
+    }
+    const std::string general = text.substr(5, 2) + "/" + text.substr(8, 2) + "/" +
+                                text.substr(0, 4) + " " + text.substr(11);
+    return engine::ParseGeneralDateTime(general);
+}
+
+std::optional<LaunchSettings> PrepareLaunch(const Options& options, std::string& error) {
+    LaunchSettings settings;
+    const engine::DataDirectory data = engine::DataDirectory::Resolve(
+        options.dataDir ? std::filesystem::path(*options.dataDir) : std::filesystem::path());
+    settings.dataDir = data.path();
+    settings.analyticsFile = data.File("analytics.jsonl");
+    settings.config.assetsDir =
+        options.assetsDir ? std::filesystem::path(*options.assetsDir) : DefaultAssets();
+    settings.config.storePath = data.StorePath();
+    settings.config.screenWidth = 540;
+    settings.config.screenHeight = 960;
+    if (options.lang) {
+        settings.config.language = *options.lang == "ruru" ? engine::SystemLanguage::Russian
+                                                           : engine::SystemLanguage::English;
+    } else {
+        settings.config.language = engine::Application::LanguageFromEnvironment();
+    }
+    if (options.now) {
+        settings.now = ParseIsoLocalTime(*options.now);
+        if (!settings.now) {
+            error = "--now takes YYYY-MM-DDTHH:MM:SS";
+            return std::nullopt;
+        }
+    }
+    if (options.prefs && !ReadPrefs(*options.prefs, settings, error)) {
+        return std::nullopt;
+    }
+    return settings;
+}
+
+void StartGame(engine::Engine& engine, const LaunchSettings& settings) {
+    for (const auto& [key, value] : settings.prefs) {
+        if (const int* i = std::get_if<int>(&value)) {
+            engine.store().SetInt(key, *i);
+        } else {
+            engine.store().SetString(key, std::get<std::string>(value));
+        }
+    }
+    if (settings.now) {
+        engine.wallClock().Set(*settings.now);
+    }
+    scenes::SceneList::Register(engine.scenes());
+    scenes::SceneList::LoadFirst(engine.scenes());
+}
+
+}  // namespace app

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Math.h"
+
+namespace backends {
+class HeadlessEngine;
+}
+
+namespace app {
+
+// Plays the game by commands: one JSON object a line in, one JSON reply a line out. The game
+// runs on the manual clock in fixed 1/120 s steps, so a run is repeatable. Each command is one
+// entry of the table in the source.
+class AutomationProtocol {
+  public:
+    using Json = nlohmann::ordered_json;
+    // Draws the current frame into a PNG; false (with the reason) when it cannot.
+    using Screenshot = std::function<bool(const std::string& path, std::string& error)>;
+
+    AutomationProtocol(backends::HeadlessEngine& host, Screenshot screenshot);
+
+    // The reply to one command line: {"ok":true,...} or {"ok":false,"error":"..."}.
+    std::string Handle(std::string_view line);
+    // True once a "quit" command has been answered.
+    bool finished() const { return finished_; }
+
+    static constexpr double kMaxAdvanceSeconds = 3600.0;
+    static constexpr int kRestFrames = 3;
+
+  private:
+    using Command = std::function<Json(const Json& command)>;
+
+    Json State(const Json& command);
+    Json Tap(const Json& command);
+    Json Press(const Json& command);
+    Json Drag(const Json& command);
+    Json Advance(const Json& command);
+    Json Clock(const Json& command);
+    Json App(const Json& command);
+    Json TakeScreenshot(const Json& command);
+
+    // Scrolls the tile into view if it is not, and gives the point a finger would touch.
+    engine::Vec2 TileCentre(int index);
+
+    backends::HeadlessEngine& host_;
+    Screenshot screenshot_;
+    std::map<std::string, Command> commands_;
+    bool finished_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,89 @@
+#include "app/automation/NamedButtons.h"
+
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "game/alerts/Alerts.h"
+#include "game/alerts/DownloadPopUp.h"
+#include "game/bonus/BonusController.h"
+#include "game/controllers/GridController.h"
+
+namespace app {
+
+namespace {
+
+// An object by name anywhere in the scene, hidden ones included.
+engine::GameObject* FindAnywhere(engine::World& world, const std::string& name) {
+    const engine::GameObject* found = nullptr;
+    for (engine::GameObject* root : world.Roots()) {
+        root->VisitDepthFirst(true, [&](const engine::GameObject& o) {
+            if (o.name() == name) {
+                found = &o;
+            }
+            return found == nullptr;
+        });
+        if (found != nullptr) {
+            break;
+        }
+    }
+    return const_cast<engine::GameObject*>(found);
+}
+
+engine::Button* ButtonNamed(engine::World& world, const std::string& object) {
+    engine::GameObject* o = FindAnywhere(world, object);
+    return o != nullptr ? o->GetComponent<engine::Button>() : nullptr;
+}
+
+engine::Button* Booster(numbers::BonusName name) {
+    numbers::BonusController* bonuses = numbers::BonusController::Instance();
+    numbers::Bonus* bonus = bonuses != nullptr ? bonuses->At(name) : nullptr;
+    return bonus != nullptr ? bonus->GetComponent<engine::Button>() : nullptr;
+}
+
+engine::Button* FromController(engine::Button* numbers::GridController::*button) {
+    numbers::GridController* controller = numbers::GridController::Instance();
+    return controller != nullptr ? controller->*button : nullptr;
+}
+
+}  // namespace
+
+const std::vector<NamedButton>& NamedButtons() {
+    static const std::vector<NamedButton> buttons = {
+        {"restart",
+         [](engine::World&) { return FromController(&numbers::GridController::restart); }},
+        {"add",
+         [](engine::World&) { return FromController(&numbers::GridController::addNewNumbers); }},
+        {"tip", [](engine::World&) { return Booster(numbers::BonusName::Tip); }},
+        {"bomb", [](engine::World&) { return Booster(numbers::BonusName::Bomb); }},
+        {"clear", [](engine::World&) { return Booster(numbers::BonusName::Clear); }},
+        {"undo", [](engine::World&) { return Booster(numbers::BonusName::Undo); }},
+        {"message",
+         [](engine::World&) {
+             numbers::Alerts* alerts = numbers::Alerts::AlertCall();
+             return alerts != nullptr ? alerts->buttonText : nullptr;
+         }},
+        {"yes",
+         [](engine::World&) {
+             numbers::DownloadPopUp* popUp = numbers::DownloadPopUp::Instance();
+             return popUp != nullptr ? popUp->YesBut : nullptr;
+         }},
+        {"no",
+         [](engine::World&) {
+             numbers::DownloadPopUp* popUp = numbers::DownloadPopUp::Instance();
+             return popUp != nullptr ? popUp->NoBut : nullptr;
+         }},
+        {"screen:game", [](engine::World& w) { return ButtonNamed(w, "ToGame"); }},
+        {"screen:achievements", [](engine::World& w) { return ButtonNamed(w, "ToAchievements"); }},
+    };
+    return buttons;
+}
+
+const NamedButton* FindNamedButton(const std::string& name) {
+    for (const NamedButton& b : NamedButtons()) {
+        if (b.name == name) {
+            return &b;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace app

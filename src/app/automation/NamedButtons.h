@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Button;
+class World;
+}  // namespace engine
+
+namespace app {
+
+// The buttons a script may press, by name. Adding a button is one entry here.
+struct NamedButton {
+    std::string name;
+    std::function<engine::Button*(engine::World&)> find;  // null when the scene has none
+};
+
+const std::vector<NamedButton>& NamedButtons();
+const NamedButton* FindNamedButton(const std::string& name);
+
+}  // namespace app

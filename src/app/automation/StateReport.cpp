@@ -1,0 +1,142 @@
+#include "app/automation/StateReport.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/automation/NamedButtons.h"
+#include "backends/headless/HeadlessEngine.h"
+#include "engine/core/Log.h"
+#include "game/controllers/GridController.h"
+#include "game/score/Score.h"
+#include "game/views/CellView.h"
+
+namespace app {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Field = std::pair<const char*, std::function<Json(backends::HeadlessEngine&)>>;
+
+const char* HapticName(engine::HapticStrength s) {
+    switch (s) {
+        case engine::HapticStrength::Light:
+            return "light";
+        case engine::HapticStrength::Medium:
+            return "medium";
+        case engine::HapticStrength::Heavy:
+            return "heavy";
+    }
+    return "light";
+}
+
+Json Board() {
+    Json board = Json::array();
+    const numbers::GridController* controller = numbers::GridController::Instance();
+    if (controller == nullptr) {
+        return board;
+    }
+    for (const numbers::CellModel& cell : controller->gridModel.Grid) {
+        const auto* view = dynamic_cast<const numbers::CellView*>(cell.GetView());
+        board.push_back({{"digit", cell.Weight()},
+                         {"value", cell.Value()},
+                         {"index", cell.CurrentIndex()},
+                         {"interactable", view != nullptr && view->IsActive()},
+                         {"highlighted", view != nullptr && view->IsHighlighted()}});
+    }
+    return board;
+}
+
+const std::vector<Field>& Fields() {
+    static const std::vector<Field> fields = {
+        {"board", [](backends::HeadlessEngine&) { return Board(); }},
+        {"cells",
+         [](backends::HeadlessEngine&) {
+             const auto* c = numbers::GridController::Instance();
+             return Json(c != nullptr ? c->gridModel.CellCount() : 0);
+         }},
+        {"rows",
+         [](backends::HeadlessEngine&) {
+             const auto* c = numbers::GridController::Instance();
+             return Json(c != nullptr ? c->gridModel.Rows : 0);
+         }},
+        {"score",
+         [](backends::HeadlessEngine&) {
+             const auto* s = numbers::Score::Instance();
+             return Json(s != nullptr ? s->ScoreInt() : 0);
+         }},
+        {"shownScore",
+         [](backends::HeadlessEngine&) {
+             const auto* s = numbers::Score::Instance();
+             return Json(s != nullptr ? s->Shown() : 0);
+         }},
+        {"record",
+         [](backends::HeadlessEngine& h) { return Json(h.engine().store().GetInt("Record", 0)); }},
+        {"buttons",
+         [](backends::HeadlessEngine& h) {
+             Json buttons = Json::object();
+             for (const NamedButton& b : NamedButtons()) {
+                 const engine::Button* button = b.find(h.world());
+                 buttons[b.name] = {
+                     {"interactable", button != nullptr && button->IsInteractable()},
+                     {"visible", button != nullptr && button->gameObject().activeInHierarchy()}};
+             }
+             return buttons;
+         }},
+        {"snapshots",
+         [](backends::HeadlessEngine&) {
+             const auto* c = numbers::GridController::Instance();
+             return Json(c != nullptr ? c->savedGrids.StringListGrid.size() : 0U);
+         }},
+        {"prefs",
+         [](backends::HeadlessEngine& h) {
+             Json prefs = Json::object();
+             for (const auto& [key, value] : h.engine().store().Entries()) {
+                 std::visit([&](const auto& v) { prefs[key] = v; }, value);
+             }
+             return prefs;
+         }},
+        {"analytics",
+         [](backends::HeadlessEngine& h) {
+             Json events = Json::array();
+             for (const auto& e : h.analytics().events()) {
+                 events.push_back({{"id", e.id}, {"value", e.value}});
+             }
+             return events;
+         }},
+        {"haptics",
+         [](backends::HeadlessEngine& h) {
+             Json taps = Json::array();
+             for (const auto tap : h.haptics().taps()) {
+                 taps.push_back(HapticName(tap));
+             }
+             return taps;
+         }},
+        {"sounds", [](backends::HeadlessEngine& h) { return Json(h.audio().played()); }},
+        {"log",
+         [](backends::HeadlessEngine&) {
+             Json lines = Json::array();
+             for (const engine::LogLine& line : engine::Log::Global().Recent()) {
+                 lines.push_back(
+                     {{"level", engine::LogLevelName(line.level)}, {"text", line.text}});
+             }
+             return lines;
+         }},
+        {"time", [](backends::HeadlessEngine& h) { return Json(h.world().time().time()); }},
+        {"frame", [](backends::HeadlessEngine& h) { return Json(h.world().time().frameCount()); }},
+    };
+    return fields;
+}
+
+}  // namespace
+
+nlohmann::ordered_json StateReport(backends::HeadlessEngine& host) {
+    Json state = Json::object();
+    for (const auto& [name, read] : Fields()) {
+        state[name] = read(host);
+    }
+    return state;
+}
+
+}  // namespace app
