@@ -145,9 +145,10 @@ TEST_F(Protocol, BadCommandsAreAnsweredAndNeverCrash) {
 TEST_F(Protocol, TheRestartDialogIsPressedLikeAPerson) {
     const auto replies = Run({R"({"cmd":"press","button":"restart"})", R"({"cmd":"state"})",
                               R"({"cmd":"press","button":"restart"})",
-                              R"({"cmd":"press","button":"yes"})", R"({"cmd":"state"})"},
+                              R"({"cmd":"press","button":"yes"})",
+                              R"({"cmd":"advance","seconds":0.5})", R"({"cmd":"state"})"},
                              Returning({1, 9, 4}));
-    ASSERT_EQ(replies.size(), 5U);
+    ASSERT_EQ(replies.size(), 6U);
     const Json& asking = replies[1]["state"];
     EXPECT_EQ(asking["buttons"]["yes"]["visible"], true);
     EXPECT_EQ(asking["cells"], 3);
