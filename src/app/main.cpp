@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Launch.h"
+#include "app/QuitSignals.h"
 #include "app/automation/AutomationProtocol.h"
 #include "backends/headless/HeadlessEngine.h"
 #include "engine/core/Log.h"
@@ -31,7 +32,7 @@ int RunHeadless(const app::Options& options, const app::LaunchSettings& settings
     app::StartGame(host.engine(), settings);
     host.Step();
     app::AutomationProtocol protocol(host, nullptr);
-    for (std::string line; std::getline(*in, line);) {
+    for (std::string line; !app::QuitSignalled() && std::getline(*in, line);) {
         if (line.find_first_not_of(" \t\r") == std::string::npos) {
             continue;
         }
@@ -40,7 +41,7 @@ int RunHeadless(const app::Options& options, const app::LaunchSettings& settings
             return EXIT_SUCCESS;
         }
     }
-    host.engine().Quit();  // the end of the script is a normal end: the game saves
+    host.engine().Quit();  // the end of the script (or a quit signal) is a normal end: it saves
     return EXIT_SUCCESS;
 }
 
@@ -50,7 +51,9 @@ int RunFrames(const app::Options& options, const app::LaunchSettings& settings) 
     backends::HeadlessEngine host(settings.config, settings.analyticsFile);
     app::StartGame(host.engine(), settings);
     const int frames = options.frames.value_or(240);
-    host.StepFrames(frames);
+    for (int i = 0; i < frames && !app::QuitSignalled(); ++i) {
+        host.Step();
+    }
     host.engine().Quit();
     std::printf("Numbers: %d frames ran; progress in %s\n", frames, settings.dataDir.c_str());
     return EXIT_SUCCESS;
@@ -79,6 +82,7 @@ int main(int argc, char** argv) {
     if (options.seed) {
         engine::RandomSource::Global().Seed(*options.seed);
     }
+    app::InstallQuitSignals();
     if (options.headless) {
         return RunHeadless(options, *settings);
     }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -28,6 +29,24 @@ TEST(Program, AnUnknownOptionExitsWithUsage) {
     const ProgramRun run = RunProgram("--nonsense");
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.output.find("usage: numbers"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+bool HaveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+
+TEST(Program, TheWindowOpensUnderXvfbRunsAndSavesOnTheWayOut) {
+    if (!HaveXvfb()) {
+        GTEST_SKIP() << "xvfb-run is not installed";
+    }
+    testing_support::TempDir dir;
+    const auto run = testing_support::RunNumbers("--frames 30 --data-dir " + dir.path().string(),
+                                                 true, "xvfb-run -a");
+    // xvfb-run wraps the program; its own exit status is the program's.
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "prefs.db"));
 }
 
 }  // namespace

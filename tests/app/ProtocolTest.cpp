@@ -143,11 +143,11 @@ TEST_F(Protocol, BadCommandsAreAnsweredAndNeverCrash) {
 }
 
 TEST_F(Protocol, TheRestartDialogIsPressedLikeAPerson) {
-    const auto replies = Run({R"({"cmd":"press","button":"restart"})", R"({"cmd":"state"})",
-                              R"({"cmd":"press","button":"restart"})",
-                              R"({"cmd":"press","button":"yes"})",
-                              R"({"cmd":"advance","seconds":0.5})", R"({"cmd":"state"})"},
-                             Returning({1, 9, 4}));
+    const auto replies =
+        Run({R"({"cmd":"press","button":"restart"})", R"({"cmd":"state"})",
+             R"({"cmd":"press","button":"restart"})", R"({"cmd":"press","button":"yes"})",
+             R"({"cmd":"advance","seconds":0.5})", R"({"cmd":"state"})"},
+            Returning({1, 9, 4}));
     ASSERT_EQ(replies.size(), 6U);
     const Json& asking = replies[1]["state"];
     EXPECT_EQ(asking["buttons"]["yes"]["visible"], true);
@@ -157,6 +157,35 @@ TEST_F(Protocol, TheRestartDialogIsPressedLikeAPerson) {
     const Json& after = replies[5]["state"];
     EXPECT_EQ(after["cells"], 27) << "a new board";
     EXPECT_EQ(after["buttons"]["yes"]["visible"], false);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(QuitSignal, ATerminatedGameSavesAndExitsCleanly) {
+    testing_support::TempDir dir;
+    const std::string data = (dir.path() / "data").string();
+    // The game waits for commands that never come; SIGTERM must end it the normal way.
+    const std::string script = "sleep 2 | " + std::string(NUMBERS_BINARY) +
+                               " --headless --script - --data-dir " + data +
+                               " 2>/dev/null >/dev/null & pid=$!; sleep 0.7; kill -TERM $pid; "
+                               "wait $pid; echo $?";
+    FILE* pipe = popen(("sh -c '" + script + "'").c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char buffer[64] = {};
+    const bool read = std::fgets(buffer, sizeof buffer, pipe) != nullptr;
+    pclose(pipe);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(std::string(buffer), "0\n");
+    std::ofstream(dir.path() / "state.jsonl") << "{\"cmd\":\"state\"}\n";
+    const auto after = testing_support::RunNumbers(
+        "--headless --data-dir " + data + " --script " + (dir.path() / "state.jsonl").string(),
+        false);
+    const auto reply = nlohmann::json::parse(after.output, nullptr, false);
+    ASSERT_FALSE(reply.is_discarded()) << after.output;
+    EXPECT_TRUE(reply["state"]["prefs"].contains("LastGrid"))
+        << "the board was saved on the way out";
 }
 
 }  // namespace

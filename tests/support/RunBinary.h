@@ -12,10 +12,13 @@ struct ProgramRun {
     std::string output;  // standard output (and standard error when asked)
 };
 
-// Runs the numbers program with the arguments (a shell fragment) and collects what it prints.
-inline ProgramRun RunNumbers(const std::string& arguments, bool withStderr = true) {
-    const std::string command =
-        std::string(NUMBERS_BINARY) + " " + arguments + (withStderr ? " 2>&1" : " 2>/dev/null");
+// Runs the numbers program with the arguments (a shell fragment), under a wrapper command when
+// one is given (xvfb-run, say), and collects what it prints.
+inline ProgramRun RunNumbers(const std::string& arguments, bool withStderr = true,
+                             const std::string& wrapper = "") {
+    const std::string command = (wrapper.empty() ? "" : wrapper + " ") +
+                                std::string(NUMBERS_BINARY) + " " + arguments +
+                                (withStderr ? " 2>&1" : " 2>/dev/null");
     ProgramRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {
