@@ -1,0 +1,369 @@
+#include "backends/sdl/SdlPlatform.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <thread>
+
+#include "backends/sdl/FramePacer.h"
+#include "backends/sdl/LogicalViewport.h"
+#include "backends/sdl/PointerTracker.h"
+#include "backends/sdl/SdlAudio.h"
+#include "backends/sdl/SdlHandles.h"
+#include "backends/sdl/SdlLibraries.h"
+#include "backends/sdl/SdlRenderer.h"
+#include "engine/core/Log.h"
+
+namespace backends::sdl {
+
+namespace {
+
+// One wheel notch scrolls about one row of tiles.
+constexpr float kWheelStep = 60.0F;
+// A window never opens taller than this share of the screen's usable height.
+constexpr float kScreenShare = 0.92F;
+
+engine::Vec2 Point(float x, float y) {
+    return {x, y};
+}
+
+}  // namespace
+
+struct SdlPlatform::Impl {
+    // Declared in the order of making; destroyed in reverse, SDL itself last.
+    SdlOptions options;
+    std::unique_ptr<SdlLibraries> libraries;
+    SdlPtr<SDL_Window> window;
+    SdlPtr<SDL_Surface> surface;  // offscreen target
+    SdlPtr<SDL_Renderer> sdlRenderer;
+    std::unique_ptr<SdlRenderer> renderer;
+    std::unique_ptr<SdlAudio> audio;
+    PointerTracker input;
+    FramePacer pacer;
+    LogicalViewport viewport;
+    bool vsync = false;
+    bool minimised = false;
+
+    engine::Vec2 logicalSize() const {
+        return {static_cast<float>(options.width), static_cast<float>(options.height)};
+    }
+
+    LogicalViewport MeasureViewport() const {
+        if (!window) {
+            return LogicalViewport::Fit(logicalSize(), options.width, options.height, options.width,
+                                        options.height);
+        }
+        int pw = 0;
+        int ph = 0;
+        SDL_GetRendererOutputSize(sdlRenderer.get(), &pw, &ph);
+        int ww = 0;
+        int wh = 0;
+        SDL_GetWindowSize(window.get(), &ww, &wh);
+        return LogicalViewport::Fit(logicalSize(), pw, ph, ww, wh);
+    }
+
+    void Refit() {
+        const LogicalViewport fresh = MeasureViewport();
+        if (fresh.pixelWidth() == viewport.pixelWidth() &&
+            fresh.pixelHeight() == viewport.pixelHeight() && fresh.scale() == viewport.scale()) {
+            return;
+        }
+        viewport = fresh;
+        renderer->SetViewport(viewport);
+    }
+
+    int DisplayRefreshRate() const {
+        if (!window) {
+            return 0;
+        }
+        SDL_DisplayMode mode{};
+        const int display = SDL_GetWindowDisplayIndex(window.get());
+        if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) {
+            return 0;
+        }
+        return mode.refresh_rate;
+    }
+
+    void OnWindowEvent(const SDL_WindowEvent& e, WindowEvents& out) {
+        switch (e.event) {
+            case SDL_WINDOWEVENT_CLOSE:
+                out.quit = true;
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                out.focus = true;
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                out.focus = false;
+                input.CancelAll();
+                break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                minimised = true;
+                out.paused = true;
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_SHOWN:
+                if (minimised) {
+                    minimised = false;
+                    out.paused = false;
+                }
+                Refit();
+                break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_RESIZED:
+            case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+                Refit();
+                break;
+            case SDL_WINDOWEVENT_LEAVE:
+                input.MouseLeft();
+                break;
+            default:
+                break;
+        }
+    }
+
+    engine::Vec2 FromWindow(int x, int y) const {
+        return viewport.WindowToLogical(Point(static_cast<float>(x), static_cast<float>(y)));
+    }
+
+    void OnEvent(const SDL_Event& e, WindowEvents& out) {
+        switch (e.type) {
+            case SDL_QUIT:
+            case SDL_APP_TERMINATING:
+                out.quit = true;
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                out.paused = true;
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                out.paused = false;
+                break;
+            case SDL_WINDOWEVENT:
+                OnWindowEvent(e.window, out);
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID) {
+                    input.MouseMoved(FromWindow(e.motion.x, e.motion.y));
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which != SDL_TOUCH_MOUSEID) {
+                    input.MouseButton(e.button.button, e.type == SDL_MOUSEBUTTONDOWN,
+                                      FromWindow(e.button.x, e.button.y));
+                }
+                break;
+            case SDL_MOUSEWHEEL:
+                if (e.wheel.which != SDL_TOUCH_MOUSEID) {
+                    const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0F : 1.0F;
+                    // SDL's y grows away from the user; ours grows down the page.
+                    input.Wheel(-e.wheel.preciseY * flip * kWheelStep);
+                }
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) {
+                    break;
+                }
+                const engine::Vec2 at = viewport.NormalizedToLogical({e.tfinger.x, e.tfinger.y});
+                const auto finger = static_cast<std::int64_t>(e.tfinger.fingerId);
+                if (e.type == SDL_FINGERDOWN) {
+                    input.FingerDown(finger, at);
+                } else if (e.type == SDL_FINGERMOTION) {
+                    input.FingerMoved(finger, at);
+                } else {
+                    input.FingerUp(finger, at);
+                }
+                break;
+            }
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                renderer->ResetTextures();
+                break;
+            default:
+                break;
+        }
+    }
+};
+
+namespace {
+
+bool OpenWindow(SdlPlatform::Impl& impl, std::string* reason) {
+    const SdlOptions& o = impl.options;
+    int width = o.width;
+    int height = o.height;
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 &&
+        static_cast<float>(height) > static_cast<float>(usable.h) * kScreenShare) {
+        const float shrink =
+            static_cast<float>(usable.h) * kScreenShare / static_cast<float>(height);
+        width = std::max(1, static_cast<int>(static_cast<float>(width) * shrink));
+        height = std::max(1, static_cast<int>(static_cast<float>(height) * shrink));
+    }
+    impl.window.reset(SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                       SDL_WINDOWPOS_CENTERED, width, height,
+                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!impl.window) {
+        *reason = std::string("No window could be opened: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetWindowMinimumSize(impl.window.get(), std::max(1, o.width / 4),
+                             std::max(1, o.height / 4));
+    impl.sdlRenderer.reset(SDL_CreateRenderer(
+        impl.window.get(), -1,
+        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
+    if (!impl.sdlRenderer) {
+        engine::Debug::Log(std::string("No accelerated renderer (") + SDL_GetError() +
+                           "); drawing in software");
+        impl.sdlRenderer.reset(SDL_CreateRenderer(
+            impl.window.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
+    }
+    if (!impl.sdlRenderer) {
+        *reason = std::string("No renderer for the window: ") + SDL_GetError();
+        return false;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(impl.sdlRenderer.get(), &info);
+    impl.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    return true;
+}
+
+bool OpenOffscreen(SdlPlatform::Impl& impl, std::string* reason) {
+    impl.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, impl.options.width, impl.options.height,
+                                                      32, SDL_PIXELFORMAT_ARGB8888));
+    if (!impl.surface) {
+        *reason = std::string("No offscreen surface: ") + SDL_GetError();
+        return false;
+    }
+    impl.sdlRenderer.reset(SDL_CreateSoftwareRenderer(impl.surface.get()));
+    if (!impl.sdlRenderer) {
+        *reason = std::string("No software renderer: ") + SDL_GetError();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+SdlPlatform::SdlPlatform(CreateKey /*key*/, std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+SdlPlatform::~SdlPlatform() = default;
+
+std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlOptions& options, std::string* error) {
+    std::string reason;
+    const auto fail = [&](const std::string& why) {
+        if (error != nullptr) {
+            *error = why;
+        }
+        return std::unique_ptr<SdlPlatform>();
+    };
+    if (options.width <= 0 || options.height <= 0) {
+        return fail("The game's size must be positive, not " + std::to_string(options.width) +
+                    " x " + std::to_string(options.height));
+    }
+    auto impl = std::make_unique<Impl>();
+    impl->options = options;
+    impl->libraries = SdlLibraries::Start(options.offscreen, options.title, &reason);
+    if (!impl->libraries) {
+        return fail(reason);
+    }
+    if (!(options.offscreen ? OpenOffscreen(*impl, &reason) : OpenWindow(*impl, &reason))) {
+        return fail(reason);
+    }
+    impl->viewport = impl->MeasureViewport();
+    impl->renderer = std::make_unique<SdlRenderer>(
+        impl->sdlRenderer.get(), !options.offscreen,
+        SdlRenderer::Paths{options.spritesDir, options.fontFile}, impl->viewport);
+    if (options.audio) {
+        std::string why;
+        impl->audio = SdlAudio::Open(options.audioDriver, &why);
+        if (!impl->audio) {
+            engine::Debug::Log("No sound device (" + why + "); the game plays silently");
+        }
+    }
+    return std::make_unique<SdlPlatform>(CreateKey{}, std::move(impl));
+}
+
+engine::IRenderer& SdlPlatform::renderer() {
+    return *impl_->renderer;
+}
+
+engine::IInputSource& SdlPlatform::input() {
+    return impl_->input;
+}
+
+engine::IAudioOutput* SdlPlatform::audio() {
+    return impl_->audio.get();
+}
+
+SdlPlatform::WindowEvents SdlPlatform::PumpEvents() {
+    WindowEvents out;
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        impl_->OnEvent(event, out);
+    }
+    return out;
+}
+
+void SdlPlatform::WaitForNextFrame(int targetFrameRate) {
+    if (impl_->vsync && !impl_->minimised) {
+        const int refresh = impl_->DisplayRefreshRate();
+        if (targetFrameRate <= 0 || targetFrameRate >= (refresh > 0 ? refresh : 60)) {
+            return;  // presenting waited for the display already
+        }
+    }
+    const auto now = FramePacer::Clock::now();
+    std::this_thread::sleep_until(impl_->pacer.NextWake(now, targetFrameRate));
+}
+
+std::optional<PixelImage> SdlPlatform::Capture() {
+    return impl_->renderer->Capture();
+}
+
+bool SdlPlatform::SavePng(const std::filesystem::path& file) {
+    const std::optional<PixelImage> frame = Capture();
+    if (!frame) {
+        engine::Debug::LogWarning("No frame to save to " + file.string() + " yet");
+        return false;
+    }
+    // The surface only borrows the pixels for the write.
+    SdlPtr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(frame->rgba.data()), frame->width, frame->height, 32,
+        frame->width * 4, SDL_PIXELFORMAT_RGBA32));
+    if (!surface || IMG_SavePNG(surface.get(), file.string().c_str()) != 0) {
+        engine::Debug::LogWarning("Could not write " + file.string() + ": " + IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool SdlPlatform::offscreen() const {
+    return impl_->options.offscreen;
+}
+
+bool SdlPlatform::vsync() const {
+    return impl_->vsync;
+}
+
+std::string SdlPlatform::rendererName() const {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(impl_->sdlRenderer.get(), &info) != 0 || info.name == nullptr) {
+        return {};
+    }
+    return info.name;
+}
+
+int SdlPlatform::pixelWidth() const {
+    return impl_->viewport.pixelWidth();
+}
+
+int SdlPlatform::pixelHeight() const {
+    return impl_->viewport.pixelHeight();
+}
+
+float SdlPlatform::scale() const {
+    return impl_->viewport.scale();
+}
+
+}  // namespace backends::sdl
