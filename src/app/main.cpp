@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/DesktopRun.h"
 #include "app/Launch.h"
 #include "app/QuitSignals.h"
 #include "app/automation/AutomationProtocol.h"
@@ -31,7 +32,8 @@ int RunHeadless(const app::Options& options, const app::LaunchSettings& settings
     backends::HeadlessEngine host(settings.config, settings.analyticsFile);
     app::StartGame(host.engine(), settings);
     host.Step();
-    app::AutomationProtocol protocol(host, nullptr);
+    app::AutomationProtocol protocol(
+        host, app::OffscreenScreenshots(host.engine(), settings, options.width, options.height));
     for (std::string line; !app::QuitSignalled() && std::getline(*in, line);) {
         if (line.find_first_not_of(" \t\r") == std::string::npos) {
             continue;
@@ -42,20 +44,6 @@ int RunHeadless(const app::Options& options, const app::LaunchSettings& settings
         }
     }
     host.engine().Quit();  // the end of the script (or a quit signal) is a normal end: it saves
-    return EXIT_SUCCESS;
-}
-
-// Without a window yet: the game runs headless for the frames asked (two seconds by default)
-// and quits the normal way.
-int RunFrames(const app::Options& options, const app::LaunchSettings& settings) {
-    backends::HeadlessEngine host(settings.config, settings.analyticsFile);
-    app::StartGame(host.engine(), settings);
-    const int frames = options.frames.value_or(240);
-    for (int i = 0; i < frames && !app::QuitSignalled(); ++i) {
-        host.Step();
-    }
-    host.engine().Quit();
-    std::printf("Numbers: %d frames ran; progress in %s\n", frames, settings.dataDir.c_str());
     return EXIT_SUCCESS;
 }
 
@@ -87,8 +75,7 @@ int main(int argc, char** argv) {
         return RunHeadless(options, *settings);
     }
     if (options.screenshot) {
-        std::fprintf(stderr, "numbers: screenshots need the desktop backend\n");
-        return EXIT_FAILURE;
+        return app::RunScreenshot(options, *settings);
     }
-    return RunFrames(options, *settings);
+    return app::RunWindow(options, *settings);
 }

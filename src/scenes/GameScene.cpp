@@ -223,10 +223,10 @@ numbers::Bonus& MakeBooster(GameObject& parent, const std::string& name, float x
         .raycastTarget = false;
     border.SetActive(false);
     bonus.Border = &border;
+    // The badge and its number are one object, so a count of 0 hides both.
     GameObject& badge = MakeRect(&button.gameObject(), "Count", {54, -6, 30, 30});
     AddImage(badge, Palette::Badge, 15.0F).raycastTarget = false;
-    GameObject& count = MakeRect(&badge, "Text", {0, 0, 30, 30});
-    bonus.CountText = &AddText(count, "0", 16.0F, Palette::White);
+    bonus.CountText = &AddText(badge, "0", 16.0F, Palette::White);
     // A tap selects the booster first; the controller's handlers come after.
     auto* controller = parent.GetComponent<numbers::BonusController>();
     button.onClick.AddPersistentListener([controller, &bonus] {
@@ -266,7 +266,7 @@ void GameScene::Build(engine::World& world) {
         MakeButton(&topBar, "Daily", {14, 22, 120, 60}, "", Palette::Paper, Palette::Ink, 18.0F);
     daily.gameObject().GetChild(0).AddComponent<numbers::Localize>().textID = "Daily";
     engine::Button& toCards = MakeButton(&topBar, "ToAchievements", {406, 22, 120, 60}, "",
-                                         Palette::Paper, Palette::Ink, 18.0F);
+                                         Palette::Paper, Palette::Ink, 14.0F);
     toCards.gameObject().GetChild(0).AddComponent<numbers::Localize>().textID = "Achievement";
 
     // The board: scroll view > viewport > grid.

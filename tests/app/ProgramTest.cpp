@@ -2,8 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "support/RunBinary.h"
@@ -17,12 +17,13 @@ ProgramRun RunProgram(const std::string& arguments) {
     return testing_support::RunNumbers(arguments);
 }
 
-TEST(Program, RunsAndKeepsItsStoreInTheDataDirectory) {
+TEST(Program, WithoutADisplayTheWindowModeSaysSoAndFails) {
     testing_support::TempDir dir;
-    const ProgramRun run = RunProgram("--frames 5 --data-dir " + dir.path().string());
-    EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("5 frames ran; progress in"), std::string::npos) << run.output;
-    EXPECT_TRUE(std::filesystem::exists(dir.path() / "prefs.db"));
+    const ProgramRun run =
+        testing_support::RunNumbers("--frames 5 --data-dir " + dir.path().string(), true,
+                                    "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11");
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("numbers: cannot open a window"), std::string::npos) << run.output;
 }
 
 TEST(Program, AnUnknownOptionExitsWithUsage) {
@@ -35,7 +36,9 @@ TEST(Program, AnUnknownOptionExitsWithUsage) {
 
 namespace {
 
-bool HaveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+bool HaveXvfb() {
+    return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
+}
 
 TEST(Program, TheWindowOpensUnderXvfbRunsAndSavesOnTheWayOut) {
     if (!HaveXvfb()) {
@@ -47,6 +50,27 @@ TEST(Program, TheWindowOpensUnderXvfbRunsAndSavesOnTheWayOut) {
     // xvfb-run wraps the program; its own exit status is the program's.
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "prefs.db"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Program, AScreenshotNeedsNoDisplayAndHasTheAskedSize) {
+    testing_support::TempDir dir;
+    const auto file = dir.path() / "shot.png";
+    const auto run = testing_support::RunNumbers("--screenshot " + file.string() +
+                                                 " --frames 10 --size 270x480 --data-dir " +
+                                                 (dir.path() / "data").string());
+    EXPECT_EQ(run.status, 0) << run.output;
+    // The PNG header: the signature, then the IHDR chunk with the big-endian width and height.
+    std::ifstream in(file, std::ios::binary);
+    unsigned char header[24] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    ASSERT_TRUE(in) << "no PNG written";
+    EXPECT_EQ(header[1], 'P');
+    EXPECT_EQ((header[16] << 24) | (header[17] << 16) | (header[18] << 8) | header[19], 270);
+    EXPECT_EQ((header[20] << 24) | (header[21] << 16) | (header[22] << 8) | header[23], 480);
 }
 
 }  // namespace

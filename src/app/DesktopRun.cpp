@@ -1,0 +1,118 @@
+#include "app/DesktopRun.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "app/QuitSignals.h"
+#include "backends/desktop/FileAnalytics.h"
+#include "backends/desktop/RecordingHaptics.h"
+#include "backends/sdl/PictureFile.h"
+#include "backends/sdl/SdlPlatform.h"
+#include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
+#include "engine/time/Clocks.h"
+
+namespace app {
+
+namespace {
+
+backends::sdl::SdlOptions PlatformOptions(const LaunchSettings& settings, bool offscreen) {
+    backends::sdl::SdlOptions options;
+    options.offscreen = offscreen;
+    options.audio = !offscreen;
+    options.spritesDir = settings.config.assetsDir / "sprites";
+    return options;
+}
+
+}  // namespace
+
+int RunWindow(const Options& options, const LaunchSettings& settings) {
+    std::string error;
+    auto platform = backends::sdl::SdlPlatform::Create(PlatformOptions(settings, false), &error);
+    if (!platform) {
+        std::fprintf(stderr, "numbers: cannot open a window: %s\n", error.c_str());
+        return EXIT_FAILURE;
+    }
+    engine::SteadyClock clock;
+    backends::RecordingHaptics haptics;
+    backends::FileAnalytics analytics(settings.analyticsFile);
+    engine::Engine engine(settings.config,
+                          engine::Backend{&clock, &platform->input(), &platform->renderer(),
+                                          platform->audio(), &haptics, &analytics});
+    analytics.SetClock(&engine.wallClock());
+    StartGame(engine, settings);
+    for (int frame = 0; !options.frames || frame < *options.frames; ++frame) {
+        const auto events = platform->PumpEvents();
+        if (events.focus) {
+            engine.SetFocus(*events.focus);
+        }
+        if (events.paused) {
+            engine.SetPause(*events.paused);
+        }
+        if (events.quit || QuitSignalled() || engine.QuitRequested()) {
+            break;
+        }
+        engine.RunFrame();
+        platform->WaitForNextFrame(engine.application().targetFrameRate);
+    }
+    engine.Quit();
+    return EXIT_SUCCESS;
+}
+
+int RunScreenshot(const Options& options, const LaunchSettings& settings) {
+    std::string error;
+    auto platform = backends::sdl::SdlPlatform::Create(PlatformOptions(settings, true), &error);
+    if (!platform) {
+        std::fprintf(stderr, "numbers: cannot draw offscreen: %s\n", error.c_str());
+        return EXIT_FAILURE;
+    }
+    engine::ManualClock clock;
+    backends::RecordingHaptics haptics;
+    backends::FileAnalytics analytics(settings.analyticsFile);
+    engine::Engine engine(
+        settings.config, engine::Backend{&clock, &platform->input(), &platform->renderer(), nullptr,
+                                         &haptics, &analytics});
+    analytics.SetClock(&engine.wallClock());
+    StartGame(engine, settings);
+    const int frames = std::max(1, options.frames.value_or(120));
+    for (int i = 0; i < frames; ++i) {
+        clock.Advance(1.0 / 120.0);
+        engine.RunFrame();
+    }
+    const bool saved =
+        backends::sdl::SavePicture(platform->Capture().value_or(backends::sdl::PixelImage{}),
+                                   options.width, options.height, *options.screenshot);
+    engine.Quit();
+    if (!saved) {
+        std::fprintf(stderr, "numbers: cannot write %s\n", options.screenshot->c_str());
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
+
+AutomationProtocol::Screenshot OffscreenScreenshots(engine::Engine& engine,
+                                                    const LaunchSettings& settings, int width,
+                                                    int height) {
+    auto platform = std::make_shared<std::unique_ptr<backends::sdl::SdlPlatform>>();
+    return [&engine, settings, width, height, platform](const std::string& path,
+                                                        std::string& error) {
+        if (!*platform) {
+            *platform = backends::sdl::SdlPlatform::Create(PlatformOptions(settings, true), &error);
+            if (!*platform) {
+                return false;
+            }
+        }
+        engine.ui().Layout(engine.world());
+        engine.ui().Draw(engine.world(), (*platform)->renderer());
+        const auto frame = (*platform)->Capture();
+        if (!frame || !backends::sdl::SavePicture(*frame, width, height, path)) {
+            error = "cannot write " + path;
+            return false;
+        }
+        return true;
+    };
+}
+
+}  // namespace app
