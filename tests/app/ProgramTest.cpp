@@ -40,13 +40,18 @@ bool HaveXvfb() {
     return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
 }
 
+// The X server's client libraries and drivers keep some memory to the end of the process by
+// design; in a sanitizer build the leak checker would count that against the game. Every other
+// test still checks for leaks.
+const std::string kNoSystemLeakChecks = "env ASAN_OPTIONS=detect_leaks=0";
+
 TEST(Program, TheWindowOpensUnderXvfbRunsAndSavesOnTheWayOut) {
     if (!HaveXvfb()) {
         GTEST_SKIP() << "xvfb-run is not installed";
     }
     testing_support::TempDir dir;
     const auto run = testing_support::RunNumbers("--frames 30 --data-dir " + dir.path().string(),
-                                                 true, "xvfb-run -a");
+                                                 true, kNoSystemLeakChecks + " xvfb-run -a");
     // xvfb-run wraps the program; its own exit status is the program's.
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "prefs.db"));
