@@ -1,27 +1,25 @@
 #pragma once
 
+#include <memory>
 #include <unordered_map>
 
-#include "backends/sdl/SdlHandles.h"
+#include "backends/sdl/Raster.h"
 
 namespace backends::sdl {
 
-// White anti-aliased discs, one texture per pixel radius: the four corners of every rounded
-// rectangle of that radius are quarters of it, tinted by colour mod. Radii repeat (tiles,
-// buttons, badges), so a board draws its corners from a handful of small textures.
+// Anti-aliased discs, one coverage raster per pixel radius: the four corners of every rounded
+// rectangle of that radius are quarters of it. Radii repeat (tiles, buttons, badges), so a
+// board draws all its corners from a handful of small rasters.
 class DiscCache {
   public:
     static constexpr int kMaxRadius = 1024;
 
-    explicit DiscCache(SDL_Renderer* renderer) : renderer_(renderer) {}
-
-    // A 2r x 2r texture whose alpha is the disc's coverage; null if it cannot be made.
-    SDL_Texture* Get(int radius);
+    // A 2r x 2r coverage raster; null for radii out of range.
+    const Raster* Get(int radius);
     void Clear() { discs_.clear(); }
 
   private:
-    SDL_Renderer* renderer_;
-    std::unordered_map<int, SdlPtr<SDL_Texture>> discs_;
+    std::unordered_map<int, std::unique_ptr<Raster>> discs_;
 };
 
 }  // namespace backends::sdl

@@ -1,13 +1,20 @@
 #include "backends/sdl/LogicalViewport.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace backends::sdl {
 
 namespace {
 
+// Far beyond any screen, yet safe to subtract: a runaway tween or a NaN must not overflow.
+constexpr float kFarAway = 1.0e8F;
+
 int Snap(float value) {
-    return static_cast<int>(std::floor(value + 0.5F));
+    if (std::isnan(value)) {
+        return 0;
+    }
+    return static_cast<int>(std::floor(std::clamp(value, -kFarAway, kFarAway) + 0.5F));
 }
 
 }  // namespace

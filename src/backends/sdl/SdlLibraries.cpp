@@ -43,6 +43,15 @@ std::unique_ptr<SdlLibraries> SdlLibraries::Start(bool offscreen, const std::str
                     "); is there a display? Offscreen mode needs none");
     }
     libraries->video_ = true;
+    // With no display SDL falls back to drivers that draw nowhere. A window there would be
+    // invisible: say so, unless someone asked for such a driver by name.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver != nullptr ? driver : "";
+    if (!offscreen && SDL_getenv("SDL_VIDEODRIVER") == nullptr &&
+        (name == "offscreen" || name == "dummy")) {
+        return fail("No display to open a window on (SDL found only its \"" + name +
+                    "\" video driver); set DISPLAY, or run offscreen");
+    }
     if (TTF_Init() != 0) {
         return fail(std::string("SDL_ttf could not start: ") + TTF_GetError());
     }

@@ -6,7 +6,9 @@
 #include <thread>
 
 #include "backends/sdl/FramePacer.h"
+#include "backends/sdl/GpuCanvas.h"
 #include "backends/sdl/LogicalViewport.h"
+#include "backends/sdl/PixelCanvas.h"
 #include "backends/sdl/PointerTracker.h"
 #include "backends/sdl/SdlAudio.h"
 #include "backends/sdl/SdlHandles.h"
@@ -34,8 +36,8 @@ struct SdlPlatform::Impl {
     SdlOptions options;
     std::unique_ptr<SdlLibraries> libraries;
     SdlPtr<SDL_Window> window;
-    SdlPtr<SDL_Surface> surface;  // offscreen target
-    SdlPtr<SDL_Renderer> sdlRenderer;
+    SdlPtr<SDL_Renderer> sdlRenderer;  // a window's; offscreen has none
+    bool accelerated = false;
     std::unique_ptr<SdlRenderer> renderer;
     std::unique_ptr<SdlAudio> audio;
     PointerTracker input;
@@ -225,23 +227,21 @@ bool OpenWindow(SdlPlatform::Impl& impl, std::string* reason) {
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(impl.sdlRenderer.get(), &info);
-    impl.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    impl.accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    // Only a GPU's vsync is trusted to pace frames; without it the pacer sleeps.
+    impl.vsync = impl.accelerated && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     return true;
 }
 
-bool OpenOffscreen(SdlPlatform::Impl& impl, std::string* reason) {
-    impl.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, impl.options.width, impl.options.height,
-                                                      32, SDL_PIXELFORMAT_ARGB8888));
-    if (!impl.surface) {
-        *reason = std::string("No offscreen surface: ") + SDL_GetError();
-        return false;
+// A GPU draws through SDL's renderer; without one our own software canvas is far faster than
+// SDL's, and the window's renderer only shows its frames.
+std::unique_ptr<Canvas> MakeCanvas(const SdlPlatform::Impl& impl) {
+    const int w = impl.viewport.pixelWidth();
+    const int h = impl.viewport.pixelHeight();
+    if (impl.sdlRenderer && impl.accelerated) {
+        return std::make_unique<GpuCanvas>(impl.sdlRenderer.get(), w, h);
     }
-    impl.sdlRenderer.reset(SDL_CreateSoftwareRenderer(impl.surface.get()));
-    if (!impl.sdlRenderer) {
-        *reason = std::string("No software renderer: ") + SDL_GetError();
-        return false;
-    }
-    return true;
+    return std::make_unique<PixelCanvas>(impl.sdlRenderer.get(), w, h);
 }
 
 }  // namespace
@@ -268,13 +268,13 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlOptions& options, std:
     if (!impl->libraries) {
         return fail(reason);
     }
-    if (!(options.offscreen ? OpenOffscreen(*impl, &reason) : OpenWindow(*impl, &reason))) {
+    if (!options.offscreen && !OpenWindow(*impl, &reason)) {
         return fail(reason);
     }
     impl->viewport = impl->MeasureViewport();
     impl->renderer = std::make_unique<SdlRenderer>(
-        impl->sdlRenderer.get(), !options.offscreen,
-        SdlRenderer::Paths{options.spritesDir, options.fontFile}, impl->viewport);
+        MakeCanvas(*impl), SdlRenderer::Paths{options.spritesDir, options.fontFile},
+        impl->viewport);
     if (options.audio) {
         std::string why;
         impl->audio = SdlAudio::Open(options.audioDriver, &why);
@@ -348,10 +348,11 @@ bool SdlPlatform::vsync() const {
 
 std::string SdlPlatform::rendererName() const {
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(impl_->sdlRenderer.get(), &info) != 0 || info.name == nullptr) {
-        return {};
+    if (!impl_->sdlRenderer || SDL_GetRendererInfo(impl_->sdlRenderer.get(), &info) != 0 ||
+        info.name == nullptr) {
+        return "pixels (offscreen)";
     }
-    return info.name;
+    return impl_->accelerated ? info.name : std::string("pixels, shown by ") + info.name;
 }
 
 int SdlPlatform::pixelWidth() const {

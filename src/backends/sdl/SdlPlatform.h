@@ -13,8 +13,8 @@
 namespace backends::sdl {
 
 struct SdlOptions {
-    // No window: SDL's dummy video driver and a software renderer onto a width x height
-    // surface. For screenshots, tests and benchmarks; needs no display.
+    // No window: SDL's dummy video driver and the software canvas onto a width x height
+    // frame. For screenshots, tests and benchmarks; needs no display.
     bool offscreen = false;
     // The game's logical size. A window starts at this size (smaller if the screen is), can
     // be resized, and scales the game to fit with bars on the spare sides; HiDPI screens draw
@@ -76,7 +76,8 @@ class SdlPlatform {
 
     bool offscreen() const;
     bool vsync() const;
-    // SDL's name of the renderer in use ("software", "opengl", ...).
+    // How frames are drawn: SDL's renderer name ("opengl", ...) on a GPU, else the software
+    // canvas and what shows its frames.
     std::string rendererName() const;
     // The drawable's size in pixels, and the game's scale in it (pixels per logical unit).
     int pixelWidth() const;

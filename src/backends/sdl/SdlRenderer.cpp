@@ -9,19 +9,15 @@ namespace backends::sdl {
 
 namespace {
 
-Uint8 ToByte(float channel) {
+std::uint8_t ToByte(float channel) {
     if (!(channel > 0.0F)) {
         return 0;  // also NaN
     }
-    return static_cast<Uint8>(std::lround(std::min(channel, 1.0F) * 255.0F));
+    return static_cast<std::uint8_t>(std::lround(std::min(channel, 1.0F) * 255.0F));
 }
 
-SDL_Color ToSdlColor(engine::Color c) {
+Rgba8 ToRgba(engine::Color c) {
     return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
-}
-
-SDL_Rect ToSdl(const PixelRect& r) {
-    return {r.x, r.y, r.w, r.h};
 }
 
 TextCache::Align Horizontal(engine::TextAlign align) {
@@ -57,73 +53,47 @@ Vertical VerticalOf(engine::TextAlign align) {
 }
 
 // The letterbox is a shade darker than the game's background, so the game reads as a card.
-SDL_Color BarColor(engine::Color clear) {
-    return ToSdlColor({clear.r * 0.82F, clear.g * 0.82F, clear.b * 0.82F, 1.0F});
+Rgba8 BarColor(engine::Color clear) {
+    return ToRgba({clear.r * 0.82F, clear.g * 0.82F, clear.b * 0.82F, 1.0F});
 }
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool toWindow, const Paths& paths,
+SdlRenderer::SdlRenderer(std::unique_ptr<Canvas> canvas, const Paths& paths,
                          const LogicalViewport& viewport)
-    : renderer_(renderer),
-      toWindow_(toWindow),
+    : canvas_(std::move(canvas)),
       viewport_(viewport),
-      discs_(renderer),
-      texts_(renderer, paths.fontFile),
-      sprites_(renderer, paths.spritesDir),
-      clip_(viewport.gameArea()) {
-    MakeFrameTexture();
-}
+      texts_(paths.fontFile),
+      sprites_(paths.spritesDir),
+      clip_(viewport.gameArea()) {}
 
 SdlRenderer::~SdlRenderer() = default;
 
 void SdlRenderer::SetViewport(const LogicalViewport& viewport) {
     viewport_ = viewport;
-    ResetTextures();
-}
-
-void SdlRenderer::ResetTextures() {
+    canvas_->Resize(viewport.pixelWidth(), viewport.pixelHeight());
+    hasFrame_ = false;
     discs_.Clear();
     texts_.Clear();
     sprites_.Clear();
-    MakeFrameTexture();
 }
 
-void SdlRenderer::MakeFrameTexture() {
-    if (!toWindow_) {
-        return;
-    }
-    frameTexture_.reset();
+void SdlRenderer::ResetTextures() {
+    canvas_->ResetTextures();
     hasFrame_ = false;
-    frameTexture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                          SDL_TEXTUREACCESS_TARGET, viewport_.pixelWidth(),
-                                          viewport_.pixelHeight()));
-    if (!frameTexture_) {
-        engine::Debug::LogWarning(std::string("Frames go straight to the window (") +
-                                  SDL_GetError() + "); screenshots are unavailable");
-        return;
-    }
-    SDL_SetTextureBlendMode(frameTexture_.get(), SDL_BLENDMODE_NONE);
+    discs_.Clear();
+    texts_.Clear();
+    sprites_.Clear();
 }
 
 void SdlRenderer::BeginFrame(engine::Color clear) {
     ++frame_;
     inFrame_ = true;
     clips_.clear();
-    if (frameTexture_) {
-        SDL_SetRenderTarget(renderer_, frameTexture_.get());
-    }
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    const SDL_Color bars = BarColor(clear);
-    SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, bars.a);
-    SDL_RenderClear(renderer_);
-    const SDL_Color background = ToSdlColor(clear);
-    const SDL_Rect game = ToSdl(viewport_.gameArea());
-    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
-    SDL_RenderFillRect(renderer_, &game);
-    clip_ = viewport_.gameArea();
-    ApplyClip();
+    canvas_->BeginFrame();
+    canvas_->Clear({0, 0, canvas_->width(), canvas_->height()}, BarColor(clear));
+    canvas_->Clear(viewport_.gameArea(), ToRgba(clear));
+    SetClip(viewport_.gameArea());
 }
 
 void SdlRenderer::EndFrame() {
@@ -137,20 +107,14 @@ void SdlRenderer::EndFrame() {
     }
     texts_.EndFrame(frame_);
     sprites_.EndFrame(frame_);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    if (frameTexture_) {
-        SDL_SetRenderTarget(renderer_, nullptr);
-        SDL_RenderCopy(renderer_, frameTexture_.get(), nullptr, nullptr);
-    }
-    SDL_RenderPresent(renderer_);
+    canvas_->Present();
     inFrame_ = false;
     hasFrame_ = true;
 }
 
 void SdlRenderer::PushClip(const engine::Rect& rect) {
-    clip_ = viewport_.ToPixels(rect).Intersect(clip_);
-    clips_.push_back(clip_);
-    ApplyClip();
+    clips_.push_back(viewport_.ToPixels(rect).Intersect(clip_));
+    SetClip(clips_.back());
 }
 
 void SdlRenderer::PopClip() {
@@ -162,94 +126,64 @@ void SdlRenderer::PopClip() {
         return;
     }
     clips_.pop_back();
-    clip_ = clips_.empty() ? viewport_.gameArea() : clips_.back();
-    ApplyClip();
+    SetClip(clips_.empty() ? viewport_.gameArea() : clips_.back());
 }
 
-void SdlRenderer::ApplyClip() {
-    if (clip_.empty()) {
-        return;  // Visible() refuses every draw, so there is nothing to tell SDL
+void SdlRenderer::SetClip(const PixelRect& clip) {
+    clip_ = clip;
+    canvas_->SetClip(clip);
+}
+
+void SdlRenderer::Draw(const Raster& raster, const PixelRect& source, int x, int y, Rgba8 tint) {
+    if (Visible({x, y, source.w, source.h})) {
+        canvas_->Draw(raster, source, x, y, tint);
     }
-    const SDL_Rect r = ToSdl(clip_);
-    SDL_RenderSetClipRect(renderer_, &r);
-}
-
-bool SdlRenderer::Visible(const PixelRect& area) const {
-    return !area.empty() && area.Overlaps(clip_);
-}
-
-void SdlRenderer::Fill(const PixelRect& area, SDL_Color color) {
-    if (area.empty()) {
-        return;
-    }
-    // Opaque fills need no blending, which the software renderer does much faster.
-    SDL_SetRenderDrawBlendMode(renderer_,
-                               color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-    const SDL_Rect r = ToSdl(area);
-    SDL_RenderFillRect(renderer_, &r);
-}
-
-void SdlRenderer::Blit(SDL_Texture* texture, const SDL_Rect* source, const PixelRect& target,
-                       SDL_Color color) {
-    if (target.empty()) {
-        return;
-    }
-    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture, color.a);
-    const SDL_Rect r = ToSdl(target);
-    SDL_RenderCopy(renderer_, texture, source, &r);
 }
 
 void SdlRenderer::FillRoundedRect(const engine::Rect& rect, float radius, engine::Color color) {
     const PixelRect area = viewport_.ToPixels(rect);
-    const SDL_Color c = ToSdlColor(color);
+    const Rgba8 c = ToRgba(color);
     if (c.a == 0 || !Visible(area)) {
         return;
     }
     const float wanted = std::isfinite(radius) ? std::max(viewport_.ToPixels(radius), 0.0F) : 0.0F;
     const int r =
         std::min({static_cast<int>(std::lround(std::min(wanted, 1.0e6F))), area.w / 2, area.h / 2});
-    SDL_Texture* disc = r > 0 ? discs_.Get(r) : nullptr;
+    const Raster* disc = r > 0 ? discs_.Get(r) : nullptr;
     if (disc == nullptr) {
-        Fill(area, c);
+        canvas_->Fill(area, c);
         return;
     }
     // Four corner quarters of the disc, and three bands between them that never overlap (a
     // translucent fill must not be blended twice anywhere).
-    const SDL_Rect topLeft{0, 0, r, r};
-    const SDL_Rect topRight{r, 0, r, r};
-    const SDL_Rect bottomLeft{0, r, r, r};
-    const SDL_Rect bottomRight{r, r, r, r};
-    Blit(disc, &topLeft, {area.x, area.y, r, r}, c);
-    Blit(disc, &topRight, {area.right() - r, area.y, r, r}, c);
-    Blit(disc, &bottomLeft, {area.x, area.bottom() - r, r, r}, c);
-    Blit(disc, &bottomRight, {area.right() - r, area.bottom() - r, r, r}, c);
-    Fill({area.x + r, area.y, area.w - 2 * r, r}, c);
-    Fill({area.x, area.y + r, area.w, area.h - 2 * r}, c);
-    Fill({area.x + r, area.bottom() - r, area.w - 2 * r, r}, c);
+    Draw(*disc, {0, 0, r, r}, area.x, area.y, c);
+    Draw(*disc, {r, 0, r, r}, area.right() - r, area.y, c);
+    Draw(*disc, {0, r, r, r}, area.x, area.bottom() - r, c);
+    Draw(*disc, {r, r, r, r}, area.right() - r, area.bottom() - r, c);
+    canvas_->Fill({area.x + r, area.y, area.w - 2 * r, r}, c);
+    canvas_->Fill({area.x, area.y + r, area.w, area.h - 2 * r}, c);
+    canvas_->Fill({area.x + r, area.bottom() - r, area.w - 2 * r, r}, c);
 }
 
 void SdlRenderer::DrawImage(std::string_view sprite, const engine::Rect& rect,
                             engine::Color color) {
     const PixelRect area = viewport_.ToPixels(rect);
-    const SDL_Color c = ToSdlColor(color);
+    const Rgba8 c = ToRgba(color);
     if (c.a == 0 || !Visible(area)) {
         return;
     }
-    const SpriteCache::Texture* texture = sprites_.Get(sprite, area.w, area.h, frame_);
-    if (texture == nullptr) {
+    const SpriteCache::Entry* entry = sprites_.Get(sprite, area.w, area.h, frame_);
+    if (entry == nullptr) {
         return;
     }
-    Blit(texture->texture.get(), nullptr,
-         {area.x + (area.w - texture->width) / 2, area.y + (area.h - texture->height) / 2,
-          texture->width, texture->height},
-         c);
+    const Raster& picture = entry->raster;
+    Draw(picture, {0, 0, picture.width, picture.height}, area.x + (area.w - picture.width) / 2,
+         area.y + (area.h - picture.height) / 2, c);
 }
 
 void SdlRenderer::DrawText(std::string_view text, const engine::Rect& rect, float fontSize,
                            engine::Color color, engine::TextAlign align) {
-    const SDL_Color c = ToSdlColor(color);
+    const Rgba8 c = ToRgba(color);
     if (c.a == 0 || clip_.empty() || !(fontSize > 0.0F)) {
         return;
     }
@@ -264,51 +198,27 @@ void SdlRenderer::DrawText(std::string_view text, const engine::Rect& rect, floa
     if (run == nullptr) {
         return;
     }
-    int x = area.x + (area.w - run->width) / 2;
+    const Raster& lines = run->raster;
+    int x = area.x + (area.w - lines.width) / 2;
     if (horizontal == TextCache::Align::Left) {
         x = area.x;
     } else if (horizontal == TextCache::Align::Right) {
-        x = area.right() - run->width;
+        x = area.right() - lines.width;
     }
-    int y = area.y + (area.h - run->height) / 2;
+    int y = area.y + (area.h - lines.height) / 2;
     if (VerticalOf(align) == Vertical::Upper) {
         y = area.y;
     } else if (VerticalOf(align) == Vertical::Lower) {
-        y = area.bottom() - run->height;
+        y = area.bottom() - lines.height;
     }
-    const PixelRect target{x, y, run->width, run->height};
-    if (Visible(target)) {
-        Blit(run->texture.get(), nullptr, target, c);
-    }
+    Draw(lines, {0, 0, lines.width, lines.height}, x, y, c);
 }
 
 std::optional<PixelImage> SdlRenderer::Capture() {
-    if (!hasFrame_ || inFrame_ || (toWindow_ && !frameTexture_)) {
+    if (!hasFrame_ || inFrame_) {
         return std::nullopt;
     }
-    const PixelRect game =
-        viewport_.gameArea().Intersect({0, 0, viewport_.pixelWidth(), viewport_.pixelHeight()});
-    if (game.empty()) {
-        return std::nullopt;
-    }
-    PixelImage image;
-    image.width = game.w;
-    image.height = game.h;
-    image.rgba.resize(static_cast<std::size_t>(game.w) * static_cast<std::size_t>(game.h) * 4);
-    if (frameTexture_) {
-        SDL_SetRenderTarget(renderer_, frameTexture_.get());
-    }
-    const SDL_Rect r = ToSdl(game);
-    const int status =
-        SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), game.w * 4);
-    if (frameTexture_) {
-        SDL_SetRenderTarget(renderer_, nullptr);
-    }
-    if (status != 0) {
-        engine::Debug::LogWarning(std::string("Reading the frame failed: ") + SDL_GetError());
-        return std::nullopt;
-    }
-    return image;
+    return canvas_->Read(viewport_.gameArea());
 }
 
 }  // namespace backends::sdl

@@ -2,26 +2,24 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "backends/sdl/Canvas.h"
 #include "backends/sdl/DiscCache.h"
 #include "backends/sdl/LogicalViewport.h"
 #include "backends/sdl/PixelImage.h"
-#include "backends/sdl/SdlHandles.h"
 #include "backends/sdl/SpriteCache.h"
 #include "backends/sdl/TextCache.h"
 #include "engine/platform/IRenderer.h"
 
 namespace backends::sdl {
 
-// The engine's drawing calls on an SDL renderer. Logical rectangles become whole device
-// pixels through the viewport; shapes, sprites and text are rasterised at the size they are
-// drawn at and cached as white textures tinted per draw.
-//
-// In a window each frame is drawn into a texture and then copied to the screen, so the last
-// completed frame can still be read after it was presented (the screen's own buffer is
-// undefined by then). Offscreen, the renderer's surface is the frame.
+// The engine's drawing calls on a canvas. Logical rectangles become whole device pixels
+// through the viewport; shapes, sprites and text are rasterised at the size they are drawn
+// at, cached, and tinted per draw. The clip stack intersects, and what lies outside the clip
+// is not even handed to the canvas.
 class SdlRenderer final : public engine::IRenderer {
   public:
     struct Paths {
@@ -29,7 +27,7 @@ class SdlRenderer final : public engine::IRenderer {
         std::filesystem::path fontFile;
     };
 
-    SdlRenderer(SDL_Renderer* renderer, bool toWindow, const Paths& paths,
+    SdlRenderer(std::unique_ptr<Canvas> canvas, const Paths& paths,
                 const LogicalViewport& viewport);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
@@ -57,21 +55,16 @@ class SdlRenderer final : public engine::IRenderer {
     std::size_t cachedSprites() const { return sprites_.size(); }
 
   private:
-    void MakeFrameTexture();
-    void ApplyClip();
+    void SetClip(const PixelRect& clip);
     // False when nothing of `area` can show under the current clip.
-    bool Visible(const PixelRect& area) const;
-    void Fill(const PixelRect& area, SDL_Color color);
-    void Blit(SDL_Texture* texture, const SDL_Rect* source, const PixelRect& target,
-              SDL_Color color);
+    bool Visible(const PixelRect& area) const { return !area.empty() && area.Overlaps(clip_); }
+    void Draw(const Raster& raster, const PixelRect& source, int x, int y, Rgba8 tint);
 
-    SDL_Renderer* renderer_;
-    bool toWindow_;
+    std::unique_ptr<Canvas> canvas_;
     LogicalViewport viewport_;
     DiscCache discs_;
     TextCache texts_;
     SpriteCache sprites_;
-    SdlPtr<SDL_Texture> frameTexture_;  // window mode only
     std::vector<PixelRect> clips_;
     PixelRect clip_;
     std::uint64_t frame_ = 0;

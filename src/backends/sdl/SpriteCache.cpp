@@ -6,6 +6,8 @@
 #include <functional>
 #include <iterator>
 
+#include "backends/sdl/SdlHandles.h"
+#include "backends/sdl/SurfacePixels.h"
 #include "engine/core/Log.h"
 
 namespace backends::sdl {
@@ -27,8 +29,7 @@ std::size_t SpriteCache::KeyHash::operator()(const Key& key) const {
     return h;
 }
 
-SpriteCache::SpriteCache(SDL_Renderer* renderer, std::filesystem::path directory)
-    : renderer_(renderer), directory_(std::move(directory)) {}
+SpriteCache::SpriteCache(std::filesystem::path directory) : directory_(std::move(directory)) {}
 
 const std::vector<char>* SpriteCache::File(const std::string& name) {
     if (const auto it = files_.find(name); it != files_.end()) {
@@ -50,9 +51,9 @@ const std::vector<char>* SpriteCache::File(const std::string& name) {
     return it->second ? &*it->second : nullptr;
 }
 
-SpriteCache::Texture SpriteCache::Rasterize(const std::string& name, const std::vector<char>& svg,
-                                            int width, int height) {
-    Texture result;
+SpriteCache::Entry SpriteCache::Rasterize(const std::string& name, const std::vector<char>& svg,
+                                          int width, int height) {
+    Entry result;
     SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     // The loader keeps the picture's aspect inside the box it is given.
     SdlPtr<SDL_Surface> surface(source != nullptr ? IMG_LoadSizedSVG_RW(source, width, height)
@@ -61,43 +62,40 @@ SpriteCache::Texture SpriteCache::Rasterize(const std::string& name, const std::
         SDL_RWclose(source);
     }
     if (surface) {
-        result.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+        result.raster = ColorsOf(surface.get());
     }
-    if (!result.texture) {
+    if (result.raster.empty()) {
         if (broken_.insert(name).second) {
             engine::Debug::LogWarning("Sprite \"" + name + "\" could not be drawn (" +
                                       IMG_GetError() + ")");
         }
         return result;
     }
-    SDL_SetTextureBlendMode(result.texture.get(), SDL_BLENDMODE_BLEND);
-    result.width = surface->w;
-    result.height = surface->h;
     return result;
 }
 
-const SpriteCache::Texture* SpriteCache::Get(std::string_view name, int width, int height,
-                                             std::uint64_t frame) {
+const SpriteCache::Entry* SpriteCache::Get(std::string_view name, int width, int height,
+                                           std::uint64_t frame) {
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
         return nullptr;
     }
     probe_.name.assign(name);
     probe_.width = width;
     probe_.height = height;
-    auto it = textures_.find(probe_);
-    if (it == textures_.end()) {
+    auto it = rasters_.find(probe_);
+    if (it == rasters_.end()) {
         const std::vector<char>* svg = File(probe_.name);
         if (svg == nullptr) {
             return nullptr;
         }
-        it = textures_.emplace(probe_, Rasterize(probe_.name, *svg, width, height)).first;
+        it = rasters_.emplace(probe_, Rasterize(probe_.name, *svg, width, height)).first;
     }
     it->second.lastUsed = frame;
-    return it->second.texture ? &it->second : nullptr;
+    return it->second.raster.empty() ? nullptr : &it->second;
 }
 
 void SpriteCache::EndFrame(std::uint64_t frame) {
-    EvictStale(textures_, frame, kCapacity);
+    EvictStale(rasters_, frame, kCapacity);
 }
 
 }  // namespace backends::sdl

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "backends/sdl/CacheEviction.h"
-#include "backends/sdl/SdlHandles.h"
+#include "backends/sdl/Raster.h"
 
 namespace backends::sdl {
 
@@ -21,22 +21,21 @@ namespace backends::sdl {
 // read is reported once and then drawn as nothing.
 class SpriteCache {
   public:
-    struct Texture {
-        SdlPtr<SDL_Texture> texture;  // null: the sprite could not be rasterised
-        int width = 0;                // may be less than asked on one axis: aspect is kept
-        int height = 0;
+    struct Entry {
+        Raster raster;  // empty: the sprite could not be rasterised. May be smaller than asked
+                        // on one axis: the picture keeps its aspect.
         std::uint64_t lastUsed = 0;
     };
 
     static constexpr std::size_t kCapacity = 256;
     static constexpr int kMaxSide = 4096;
 
-    SpriteCache(SDL_Renderer* renderer, std::filesystem::path directory);
+    explicit SpriteCache(std::filesystem::path directory);
 
-    const Texture* Get(std::string_view name, int width, int height, std::uint64_t frame);
+    const Entry* Get(std::string_view name, int width, int height, std::uint64_t frame);
     void EndFrame(std::uint64_t frame);
-    void Clear() { textures_.clear(); }
-    std::size_t size() const { return textures_.size(); }
+    void Clear() { rasters_.clear(); }
+    std::size_t size() const { return rasters_.size(); }
 
   private:
     struct Key {
@@ -51,12 +50,11 @@ class SpriteCache {
 
     // The file's bytes, or null when it is missing (warned about once).
     const std::vector<char>* File(const std::string& name);
-    Texture Rasterize(const std::string& name, const std::vector<char>& svg, int width, int height);
+    Entry Rasterize(const std::string& name, const std::vector<char>& svg, int width, int height);
 
-    SDL_Renderer* renderer_;
     std::filesystem::path directory_;
     std::unordered_map<std::string, std::optional<std::vector<char>>> files_;
-    std::unordered_map<Key, Texture, KeyHash> textures_;
+    std::unordered_map<Key, Entry, KeyHash> rasters_;
     std::unordered_set<std::string> broken_;  // read but not drawable: warned already
     Key probe_;
 };

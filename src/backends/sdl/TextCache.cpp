@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "backends/sdl/SurfacePixels.h"
 #include "engine/core/Log.h"
 
 namespace backends::sdl {
@@ -24,8 +25,7 @@ std::size_t TextCache::KeyHash::operator()(const Key& key) const {
     return h;
 }
 
-TextCache::TextCache(SDL_Renderer* renderer, const std::filesystem::path& fontFile)
-    : renderer_(renderer) {
+TextCache::TextCache(const std::filesystem::path& fontFile) {
     font_.reset(TTF_OpenFont(fontFile.string().c_str(), kOpenSize));
     if (!font_) {
         engine::Debug::LogError("Font " + fontFile.string() + " could not be opened (" +
@@ -50,7 +50,7 @@ const TextCache::Run* TextCache::Get(std::string_view text, int pixelSize, int w
         it = runs_.emplace(probe_, Render(probe_)).first;
     }
     it->second.lastUsed = frame;
-    return it->second.texture ? &it->second : nullptr;
+    return it->second.raster.empty() ? nullptr : &it->second;
 }
 
 TextCache::Run TextCache::Render(const Key& key) {
@@ -68,17 +68,9 @@ TextCache::Run TextCache::Render(const Key& key) {
     // A blank run (spaces only) has no glyphs: SDL_ttf reports an error, we draw nothing.
     SdlPtr<SDL_Surface> surface(TTF_RenderUTF8_Blended_Wrapped(font_.get(), key.text.c_str(), white,
                                                                static_cast<Uint32>(key.wrapWidth)));
-    if (!surface) {
-        return run;
+    if (surface) {
+        run.raster = CoverageOf(surface.get());
     }
-    run.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-    if (!run.texture) {
-        engine::Debug::LogWarning(std::string("Text texture failed: ") + SDL_GetError());
-        return run;
-    }
-    SDL_SetTextureBlendMode(run.texture.get(), SDL_BLENDMODE_BLEND);
-    run.width = surface->w;
-    run.height = surface->h;
     return run;
 }
 

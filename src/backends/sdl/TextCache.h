@@ -8,28 +8,27 @@
 #include <unordered_map>
 
 #include "backends/sdl/CacheEviction.h"
+#include "backends/sdl/Raster.h"
 #include "backends/sdl/SdlHandles.h"
 
 namespace backends::sdl {
 
 // Rendered runs of text: each distinct (text, pixel size, wrap width, alignment) is rasterised
-// once in white and reused, tinted by colour mod, for as long as frames keep drawing it. A
-// scrolling board of thousands of tiles draws from nine digit textures.
+// once as a coverage mask and reused, tinted per draw, for as long as frames keep drawing it.
+// A scrolling board of thousands of tiles draws from nine digit rasters.
 class TextCache {
   public:
     enum class Align { Left, Center, Right };
 
     struct Run {
-        SdlPtr<SDL_Texture> texture;  // null: nothing to draw (blank text)
-        int width = 0;
-        int height = 0;
+        Raster raster;  // empty: nothing to draw (blank text)
         std::uint64_t lastUsed = 0;
     };
 
     static constexpr std::size_t kCapacity = 1024;
 
     // Logs an error (once) and draws no text when the font cannot be opened.
-    TextCache(SDL_Renderer* renderer, const std::filesystem::path& fontFile);
+    explicit TextCache(const std::filesystem::path& fontFile);
 
     bool ready() const { return font_ != nullptr; }
 
@@ -55,7 +54,6 @@ class TextCache {
 
     Run Render(const Key& key);
 
-    SDL_Renderer* renderer_;
     SdlPtr<TTF_Font> font_;
     int fontSize_ = 0;
     std::unordered_map<Key, Run, KeyHash> runs_;

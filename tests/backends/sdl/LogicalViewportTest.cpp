@@ -66,6 +66,16 @@ TEST(LogicalViewport, RectanglesThatTouchInUnitsTouchInPixelsAtOddScales) {
     }
 }
 
+TEST(LogicalViewport, RunawayCoordinatesStayWholeNumbers) {
+    const auto v = LogicalViewport::Fit(kGame, 540, 960, 540, 960);
+    const float nan = std::nanf("");
+    const PixelRect huge = v.ToPixels({-1e30F, 0.0F, 2e30F, 1e30F});
+    EXPECT_LT(huge.x, 0);
+    EXPECT_GT(huge.right(), 540);
+    EXPECT_GT(huge.h, 960);
+    EXPECT_EQ(v.ToPixels({nan, nan, nan, nan}), (PixelRect{0, 0, 0, 0}));
+}
+
 TEST(LogicalViewport, AMinimisedWindowOfNoSizeDoesNotDivideByZero) {
     const auto v = LogicalViewport::Fit(kGame, 0, 0, 0, 0);
     EXPECT_FLOAT_EQ(v.scale(), 1.0F);
