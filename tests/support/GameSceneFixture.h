@@ -14,6 +14,7 @@
 #include "game/views/CellView.h"
 #include "game/views/GridGenerator.h"
 #include "scenes/GameScene.h"
+#include "support/Boards.h"
 
 namespace testing_support {
 
@@ -63,12 +64,7 @@ class GameSceneFixture : public testing::Test {
 
     // Puts a board of the given values (0 = cleared) on the screen, tiles and all.
     void Deal(const std::vector<int>& values) {
-        numbers::GridModel model;
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            numbers::CellModel cell(values[i] == 0 ? -1 : values[i], static_cast<int>(i));
-            cell.SetWeight(values[i] == 0 ? 5 : values[i]);
-            model.AddCell(cell);
-        }
+        const numbers::GridModel model = BoardOf(values);
         controller().DifferenceBetweenGrid(&model);
         host->Step();
         host->Step();

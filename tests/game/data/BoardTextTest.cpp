@@ -2,6 +2,7 @@
 
 #include "game/data/BoardText.h"
 #include "game/data/SavedGrids.h"
+#include "support/Boards.h"
 
 namespace {
 
@@ -9,13 +10,7 @@ using numbers::BoardText;
 using numbers::GridModel;
 
 GridModel Board(const std::vector<int>& values) {
-    GridModel grid;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        numbers::CellModel cell(values[i] == 0 ? -1 : values[i], static_cast<int>(i));
-        cell.SetWeight(values[i] == 0 ? 5 : values[i]);
-        grid.AddCell(cell);
-    }
-    return grid;
+    return testing_support::BoardOf(values);
 }
 
 TEST(BoardText, IsOneCompactObjectWithCellMembersInOrder) {

@@ -3,24 +3,14 @@
 #include "backends/headless/HeadlessEngine.h"
 #include "engine/core/Log.h"
 #include "game/model/GridModel.h"
+#include "support/Boards.h"
 
 namespace {
 
 using numbers::GridModel;
 
 GridModel Board(const std::vector<int>& digits) {
-    std::vector<int> values = digits;
-    for (int& v : values) {
-        v = v == 0 ? 1 : v;
-    }
-    GridModel grid(0, 0, &values);
-    grid.CalculateRowsCount();
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (digits[i] == 0) {
-            grid.Grid[i].Remove();
-        }
-    }
-    return grid;
+    return testing_support::BoardOf(digits);
 }
 
 TEST(GridModelRows, AddNewNumbersCopiesTheLiveDigitsToTheEnd) {

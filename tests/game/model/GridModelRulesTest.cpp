@@ -4,24 +4,14 @@
 #include "engine/core/Log.h"
 #include "game/model/GridModel.h"
 #include "game/model/ProcessorGrid.h"
+#include "support/Boards.h"
 
 namespace {
 
 using numbers::GridModel;
 
-// A board from digits, where 0 stands for a cleared cell.
 GridModel Board(const std::vector<int>& digits) {
-    std::vector<int> values = digits;
-    for (int& v : values) {
-        v = v == 0 ? 1 : v;
-    }
-    GridModel grid(static_cast<int>((digits.size() + 8) / 9), 9, &values);
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (digits[i] == 0) {
-            grid.Grid[i].Remove();
-        }
-    }
-    return grid;
+    return testing_support::BoardOf(digits);
 }
 
 std::vector<int> Values(const GridModel& grid) {
