@@ -1,6 +1,5 @@
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -8,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/DesktopRun.h"
 #include "app/Launch.h"
+#include "app/LineReader.h"
 #include "app/QuitSignals.h"
 #include "app/automation/AutomationProtocol.h"
 #include "backends/headless/HeadlessEngine.h"
@@ -19,26 +19,22 @@ namespace {
 // --headless: commands from the script (or standard input), replies on standard output. The
 // log goes to standard error so the replies stay clean.
 int RunHeadless(const app::Options& options, const app::LaunchSettings& settings) {
-    std::ifstream file;
-    std::istream* in = &std::cin;
-    if (options.script && *options.script != "-") {
-        file.open(*options.script);
-        if (!file) {
-            std::fprintf(stderr, "numbers: cannot read the script %s\n", options.script->c_str());
-            return 2;
-        }
-        in = &file;
+    const bool fromStdin = !options.script || *options.script == "-";
+    app::LineReader in = fromStdin ? app::LineReader() : app::LineReader(*options.script);
+    if (!in.valid()) {
+        std::fprintf(stderr, "numbers: cannot read the script %s\n", options.script->c_str());
+        return 2;
     }
     backends::HeadlessEngine host(settings.config, settings.analyticsFile);
     app::StartGame(host.engine(), settings);
     host.Step();
     app::AutomationProtocol protocol(
         host, app::OffscreenScreenshots(host.engine(), settings, options.width, options.height));
-    for (std::string line; !app::QuitSignalled() && std::getline(*in, line);) {
-        if (line.find_first_not_of(" \t\r") == std::string::npos) {
+    while (const auto line = in.Next()) {
+        if (line->find_first_not_of(" \t\r") == std::string::npos) {
             continue;
         }
-        std::cout << protocol.Handle(line) << '\n' << std::flush;
+        std::cout << protocol.Handle(*line) << '\n' << std::flush;
         if (protocol.finished()) {
             return EXIT_SUCCESS;
         }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -167,10 +168,17 @@ TEST(QuitSignal, ATerminatedGameSavesAndExitsCleanly) {
     testing_support::TempDir dir;
     const std::string data = (dir.path() / "data").string();
     // The game waits for commands that never come; SIGTERM must end it the normal way.
-    const std::string script = "sleep 2 | " + std::string(NUMBERS_BINARY) +
-                               " --headless --script - --data-dir " + data +
-                               " 2>/dev/null >/dev/null & pid=$!; sleep 0.7; kill -TERM $pid; "
-                               "wait $pid; echo $?";
+    // The game reads its commands from a pipe whose writer never writes; once the game is up
+    // (its store file exists, so the signals are handled), SIGTERM must end it, long before the
+    // writer gives up.
+    const std::string fifo = (dir.path() / "in").string();
+    const std::string script =
+        "mkfifo " + fifo + "; sleep 20 > " + fifo + " 2>/dev/null & w=$!; " +
+        std::string(NUMBERS_BINARY) + " --headless --script " + fifo + " --data-dir " + data +
+        " 2>/dev/null >/dev/null & pid=$!; i=0; while [ ! -e " + data +
+        "/prefs.db ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i+1)); done; sleep 0.3; "
+        "kill -TERM $pid; wait $pid; s=$?; kill $w; echo $s";
+    const auto started = std::chrono::steady_clock::now();
     FILE* pipe = popen(("sh -c '" + script + "'").c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     char buffer[64] = {};
@@ -178,6 +186,8 @@ TEST(QuitSignal, ATerminatedGameSavesAndExitsCleanly) {
     pclose(pipe);
     ASSERT_TRUE(read);
     EXPECT_EQ(std::string(buffer), "0\n");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(15))
+        << "the signal, not the end of input, ended the game";
     std::ofstream(dir.path() / "state.jsonl") << "{\"cmd\":\"state\"}\n";
     const auto after = testing_support::RunNumbers(
         "--headless --data-dir " + data + " --script " + (dir.path() / "state.jsonl").string(),
