@@ -265,10 +265,9 @@ bool JsonCursor::SkipLiteral(std::string_view literal) {
     return true;
 }
 
-bool JsonCursor::SkipValueAt(int depth) {
-    if (depth > kMaxDepth) {
-        return Fail();
-    }
+// Containers are walked with the cursor's own member and element steps, so their nesting is
+// bounded by the same frame stack.
+bool JsonCursor::SkipValueAt() {
     SkipSpace();
     if (pos_ >= text_.size()) {
         return Fail();
@@ -283,59 +282,27 @@ bool JsonCursor::SkipValueAt(int depth) {
         case 'n':
             return SkipLiteral("null");
         case '{': {
-            ++pos_;
-            SkipSpace();
-            if (pos_ < text_.size() && text_[pos_] == '}') {
-                ++pos_;
-                return true;
+            if (!BeginObject()) {
+                return false;
             }
-            for (;;) {
-                SkipSpace();
-                if (!SkipString()) {
+            std::string_view key;
+            while (NextMember(key)) {
+                if (!SkipValueAt()) {
                     return false;
                 }
-                SkipSpace();
-                if (pos_ >= text_.size() || text_[pos_] != ':') {
-                    return Fail();
-                }
-                ++pos_;
-                if (!SkipValueAt(depth + 1)) {
-                    return false;
-                }
-                SkipSpace();
-                if (pos_ < text_.size() && text_[pos_] == ',') {
-                    ++pos_;
-                    continue;
-                }
-                if (pos_ < text_.size() && text_[pos_] == '}') {
-                    ++pos_;
-                    return true;
-                }
-                return Fail();
             }
+            return !failed_;
         }
         case '[': {
-            ++pos_;
-            SkipSpace();
-            if (pos_ < text_.size() && text_[pos_] == ']') {
-                ++pos_;
-                return true;
+            if (!BeginArray()) {
+                return false;
             }
-            for (;;) {
-                if (!SkipValueAt(depth + 1)) {
+            while (NextElement()) {
+                if (!SkipValueAt()) {
                     return false;
                 }
-                SkipSpace();
-                if (pos_ < text_.size() && text_[pos_] == ',') {
-                    ++pos_;
-                    continue;
-                }
-                if (pos_ < text_.size() && text_[pos_] == ']') {
-                    ++pos_;
-                    return true;
-                }
-                return Fail();
             }
+            return !failed_;
         }
         default:
             return SkipNumber();
@@ -346,7 +313,7 @@ bool JsonCursor::SkipValue() {
     if (failed_) {
         return false;
     }
-    return SkipValueAt(depth_ + 1);
+    return SkipValueAt();
 }
 
 }  // namespace engine

@@ -45,7 +45,7 @@ class JsonCursor {
     bool SkipString();
     bool SkipNumber();
     bool SkipLiteral(std::string_view literal);
-    bool SkipValueAt(int depth);
+    bool SkipValueAt();
     bool Open(char bracket);
     bool Next(char close);
 
