@@ -1,26 +1,14 @@
 #include <benchmark/benchmark.h>
 
+#include "WorstBoard.h"
 #include "engine/core/Log.h"
 #include "game/data/BoardText.h"
 
 namespace {
 
-// The worst board: 3,455 live cells doubled by one add, with every fourth cell cleared.
 numbers::GridModel WorstBoard() {
-    std::vector<int> digits;
-    for (int i = 0; i < 6910; ++i) {
-        digits.push_back(1 + (i * 7) % 9);
-    }
     engine::Log::Global().SetEchoToStderr(false);
-    numbers::GridModel grid(0, 0, &digits);
-    for (std::size_t i = 0; i < grid.Grid.size(); ++i) {
-        grid.Grid[i].SetWeight(digits[i]);
-        if (i % 4 == 0) {
-            grid.Grid[i].Remove();
-        }
-    }
-    grid.CalculateRowsCount();
-    return grid;
+    return bench::WorstBoard();
 }
 
 void BM_BoardToText(benchmark::State& state) {

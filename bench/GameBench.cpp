@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "WorstBoard.h"
 #include "backends/headless/HeadlessEngine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-constexpr int kWorstBoard = 6910;  // 3,455 live cells doubled by one add
+using bench::kWorstBoard;
 
 // The pair test at its longest scan: the two cells at the ends of the board with every cell
 // between them cleared, so the row rule walks the whole board.
@@ -40,12 +41,7 @@ void BM_GameSceneIdleFrame(benchmark::State& state) {
     host.engine().scenes().Register(1, "Game", scenes::GameScene::Build);
     host.engine().scenes().LoadScene(1);
     host.Step();
-    numbers::GridModel big;
-    for (int i = 0; i < kWorstBoard; ++i) {
-        numbers::CellModel cell(i % 4 == 0 ? -1 : 1 + i % 9, i);
-        cell.SetWeight(1 + i % 9);
-        big.AddCell(cell);
-    }
+    const numbers::GridModel big = bench::WorstBoard();
     numbers::GridController::Instance()->DifferenceBetweenGrid(&big);
     host.Advance(3.0);  // the score has rolled, the layout has settled
     for (auto _ : state) {

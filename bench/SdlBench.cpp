@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "WorstBoard.h"
 #include "backends/headless/ScriptedInput.h"
 #include "backends/sdl/SdlPlatform.h"
 #include "engine/core/Log.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr int kWorstBoard = 6910;  // 3,455 live cells doubled by one add
 constexpr double kFrame = 1.0 / 120.0;
 
 backends::sdl::SdlOptions Offscreen() {
@@ -71,12 +71,7 @@ void BM_SdlGameSceneFrame(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    numbers::GridModel big;
-    for (int i = 0; i < kWorstBoard; ++i) {
-        numbers::CellModel cell(1 + i % 9, i);
-        cell.SetWeight(1 + i % 9);
-        big.AddCell(cell);
-    }
+    const numbers::GridModel big = bench::WorstBoard();
     numbers::GridController::Instance()->DifferenceBetweenGrid(&big);
     for (int i = 0; i < 360; ++i) {  // the score has rolled, the layout has settled
         game.Step();
