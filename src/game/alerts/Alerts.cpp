@@ -64,6 +64,15 @@ void Alerts::CallWithText(const std::string& MainImage, std::function<void()> me
     }
 }
 
+bool Alerts::IsBusy() const {
+    for (const engine::Animator* panel : {DefaultAlert, DownloadAlert, AlertError}) {
+        if (panel != nullptr && !panel->IsInState("Hidden")) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void Alerts::StartConfetti() {
     if (Confetti != nullptr) {
         Confetti->SetActive(true);

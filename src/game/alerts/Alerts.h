@@ -54,6 +54,9 @@ class Alerts final : public engine::Component {
     void CallSuccess(const std::string& Txt);
     void CallError(const std::string& Txt);
 
+    // True while any dialog is on screen, opening or closing: the board waits for its decision.
+    bool IsBusy() const;
+
     void Awake() override;
 
   private:
