@@ -5,6 +5,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturating.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -13,6 +14,8 @@
 #include "game/alerts/Alerts.h"
 #include "game/bonus/Bonus.h"
 #include "game/bonus/BonusController.h"
+#include "game/controllers/SceneBoardEffects.h"
+#include "game/data/BoardText.h"
 #include "game/data/PrefsController.h"
 #include "game/helpers/AudioSourcePlayer.h"
 #include "game/level/LevelSettings.h"
@@ -51,6 +54,16 @@ void GridController::Awake() {
     }
     _gridGenerator = GetComponent<GridGenerator>();
     savedGrids = SavedGrids{};
+    effects_ = std::make_shared<SceneBoardEffects>();
+    gridModel.SetEffects(effects_);
+    if (instance_.Get() == this) {
+        const engine::Ref<GridController> self(this);
+        PrefsController::SetBeforeSave([self] {
+            if (GridController* controller = self.Get()) {
+                controller->WriteBoardAndBoosters();
+            }
+        });
+    }
     if (undo != nullptr) {
         undo->onClick.AddListener([this] { OnUndoPressed(); });
     }
@@ -69,6 +82,12 @@ void GridController::Start() {
     StartGame();
 }
 
+void GridController::OnDestroy() {
+    if (instance_.Get() == this) {
+        PrefsController::SetBeforeSave(nullptr);
+    }
+}
+
 int GridController::ColumnCount() const {
     const auto* layout =
         GridTransform != nullptr ? GridTransform->GetComponent<engine::GridLayoutGroup>() : nullptr;
@@ -77,18 +96,28 @@ int GridController::ColumnCount() const {
 
 GridModel& GridController::SetGridModel(GridModel model) {
     gridModel = std::move(model);
+    gridModel.SetEffects(effects_);
     return gridModel;
 }
 
-void GridController::KeepViews(const std::vector<CellView*>& views) {
-    _cellViews.clear();
-    _cellViews.reserve(views.size());
-    for (CellView* view : views) {
-        _cellViews.emplace_back(view);
+void GridController::RecordSnapshot() {
+    boardIsPlayers_ = true;
+    savedGrids.UpdateListGrid(gridModel);
+}
+
+void GridController::KeepViews(std::vector<engine::Ref<CellView>> views) {
+    _cellViews = std::move(views);
+}
+
+CellView* GridController::TileAt(int position) const {
+    if (position < 0 || static_cast<std::size_t>(position) >= _cellViews.size()) {
+        return nullptr;
     }
+    return _cellViews[static_cast<std::size_t>(position)].Get();
 }
 
 void GridController::StartGame() {
+    levelWon_ = false;
     auto pairHandler = [this](CellView& a, CellView& b) { OnSelectedTwoCells(a, b); };
     if (PrefsController::Tutorial() == 0) {
         if (TutorialController* tutorial = TutorialController::Instance()) {
@@ -115,7 +144,7 @@ void GridController::StartGame() {
     if (_gridGenerator != nullptr) {
         KeepViews(_gridGenerator->GenerateCellViews(gridModel, pairHandler));
     }
-    PrefsController::SetLevelsReload(PrefsController::LevelsReload() + 1);
+    PrefsController::SetLevelsReload(engine::SaturatingAdd(PrefsController::LevelsReload(), 1));
 }
 
 // ---- Play ------------------------------------------------------------------------------------
@@ -123,6 +152,7 @@ void GridController::StartGame() {
 void GridController::OnSelectedTwoCells(CellView& cellView1, CellView& cellView2) {
     engine::TweenManager::Get().SetDefaultAutoKill(true);
     if (gridModel.Calculate(cellView1.Index(), cellView2.Index())) {
+        boardIsPlayers_ = true;
         Play(sourcePlayer, &AudioFilesSO::CollectPair);
         PlusScore(cellView2.transform().position(), kPairPoints);
         RemoveRow(true);
@@ -146,19 +176,22 @@ void GridController::PlusScore(engine::Vec2 spawnTransform, int plusScore) {
         }
     }
     if (Score* score = Score::Instance()) {
-        score->SetScoreInt(score->ScoreInt() + plusScore);
+        score->SetScoreInt(engine::SaturatingAdd(score->ScoreInt(), plusScore));
     }
 }
 
 void GridController::AddNewNumbers() {
     const std::vector<CellModel*> added = gridModel.AddNewNumbers();
     if (_gridGenerator != nullptr) {
-        _gridGenerator->AddNewCellViews(added);
-        for (CellModel* cell : added) {
-            _cellViews.emplace_back(dynamic_cast<CellView*>(cell->GetView()));
+        for (const engine::Ref<CellView>& view : _gridGenerator->AddNewCellViews(added)) {
+            _cellViews.push_back(view);
         }
     }
     RecordSnapshot();
+    ApplyAddNumbersCap();
+}
+
+void GridController::ApplyAddNumbersCap() {
     if (gridModel.CellCount() >= kAddNumbersOffAt && addNewNumbers != nullptr) {
         addNewNumbers->set_interactable(false);
     }
@@ -183,10 +216,8 @@ void GridController::RemoveRow(bool addScore) {
                                  : nullptr) {
         removal->cellHeight = layout->cellSize.y;
     }
-    if (!gridModel.Grid.empty()) {
-        if (const auto* first = dynamic_cast<const CellView*>(gridModel.Grid[0].GetView())) {
-            removal->topPosition = first->transform().localPosition.y;
-        }
+    if (const CellView* first = TileAt(0)) {
+        removal->topPosition = first->transform().localPosition.y;
     }
     const engine::Ref<GridController> self(this);
     auto rowFinished = [self, removal] {
@@ -196,8 +227,8 @@ void GridController::RemoveRow(bool addScore) {
         }
         // Rows go down the screen here (y grows downwards), so row r sits r cells below the top.
         bool moved = false;
-        for (CellModel& cell : controller->gridModel.Grid) {
-            auto* view = dynamic_cast<CellView*>(cell.GetView());
+        for (const engine::Ref<CellView>& tile : controller->_cellViews) {
+            CellView* view = tile.Get();
             if (view == nullptr) {
                 continue;
             }
@@ -216,28 +247,36 @@ void GridController::RemoveRow(bool addScore) {
     for (const int row : rows) {
         SetLayoutEnabled(false);
         SetFitterEnabled(false);
-        if (addScore) {
-            const int first = GetFirstIndexCellInRow(row);
-            engine::Vec2 at;
-            if (first < gridModel.CellCount()) {
-                if (const auto* view =
-                        dynamic_cast<const CellView*>(gridModel.GetCellByIndex(first).GetView())) {
-                    at = view->transform().position();
-                }
-            }
-            PlusScore(at, kRowPoints);
+        const int first = GetFirstIndexCellInRow(row);
+        engine::Vec2 at;
+        if (const CellView* view = TileAt(first)) {
+            at = view->transform().position();
         }
+        const auto rowTiles = std::min(_cellViews.size(), static_cast<std::size_t>(first));
+        const auto rowEnd = std::min(_cellViews.size(),
+                                     rowTiles + static_cast<std::size_t>(gridModel.RowLength(row)));
         gridModel.DestroyRowView(row, rowFinished);
         gridModel.ChangeIndexAfterRowDestroy(row);
         gridModel.RemoveBadIndex(row);
         --gridModel.Rows;
+        // The fading tiles are the row removal's now; the board's tiles close up like its cells.
+        _cellViews.erase(_cellViews.begin() + static_cast<std::ptrdiff_t>(rowTiles),
+                         _cellViews.begin() + static_cast<std::ptrdiff_t>(rowEnd));
+        // Points after the row has left the board: a flush they cause stores the board without it.
+        if (addScore) {
+            PlusScore(at, kRowPoints);
+        }
     }
 }
 
 void GridController::CheckGameEnd() {
-    if (!gridModel.Grid.empty()) {
+    // Every removal that ends checks; overlapping removals end one after another on the same
+    // emptied board, which is still one won level.
+    if (!gridModel.Grid.empty() || levelWon_) {
         return;
     }
+    levelWon_ = true;
+    winRewardOwed_ = true;
     if (Alerts* alerts = Alerts::AlertCall()) {
         const Languages& lang = Res::lang();
         const engine::Ref<GridController> self(this);
@@ -252,7 +291,7 @@ void GridController::CheckGameEnd() {
     }
     savedGrids = SavedGrids{};
     PrefsController::SetLastGrid("");
-    PrefsController::SetLevelsComplete(PrefsController::LevelsComplete() + 1);
+    PrefsController::SetLevelsComplete(engine::SaturatingAdd(PrefsController::LevelsComplete(), 1));
     if (eventBusSo) {
         eventBusSo->OnComplete.Raise();
     }
@@ -261,15 +300,23 @@ void GridController::CheckGameEnd() {
 void GridController::NextLevel() {
     PrefsController::SetTutorialFirsAds(1);
     StartGame();
+    GrantWinReward();
+    RecordSnapshot();
+}
+
+void GridController::GrantWinReward() {
+    if (!winRewardOwed_) {
+        return;
+    }
+    winRewardOwed_ = false;
+    if (BonusController* bonuses = BonusController::Instance()) {
+        for (Bonus* bonus : bonuses->ListBonus) {
+            bonus->SetCount(engine::SaturatingAdd(bonus->Count(), 1));
+        }
+    }
     const engine::Screen& screen = engine::Screen::Get();
     PlusScore({static_cast<float>(screen.width) / 2.0F, static_cast<float>(screen.height) / 2.0F},
               kLevelPoints);
-    if (BonusController* bonuses = BonusController::Instance()) {
-        for (Bonus* bonus : bonuses->ListBonus) {
-            bonus->SetCount(bonus->Count() + 1);
-        }
-    }
-    RecordSnapshot();
 }
 
 // ---- Buttons ---------------------------------------------------------------------------------
@@ -292,6 +339,7 @@ void GridController::OnRestartPressed() {
             if (controller->eventBusSo) {
                 controller->eventBusSo->OnReload.Raise();
             }
+            controller->boardIsPlayers_ = true;
             controller->StartGame();
         },
         lang.ReloadLvlConfirm, "", "", lang.GridClearAlert, Languages::Entry(lang.Denial, 1),
@@ -338,8 +386,10 @@ void GridController::DifferenceBetweenGrid(const GridModel* newGridModel) {
     if (newGridModel == nullptr) {
         return;
     }
+    boardIsPlayers_ = true;
     const int n = gridModel.CellCount();
     const int m = newGridModel->CellCount();
+    _cellViews.resize(static_cast<std::size_t>(n));
     for (int p = n; p < m; ++p) {
         const CellModel& saved = newGridModel->Grid[static_cast<std::size_t>(p)];
         gridModel.AddCell(saved);
@@ -349,19 +399,22 @@ void GridController::DifferenceBetweenGrid(const GridModel* newGridModel) {
             CellView& view =
                 _gridGenerator->CreateCellViewWithCustomParametrs(cell, saved.Weight(), p);
             _cellViews.emplace_back(&view);
+        } else {
+            _cellViews.emplace_back();
         }
     }
     for (int p = n - 1; p >= m; --p) {
         gridModel.Grid[static_cast<std::size_t>(p)].DestroyCell();
         gridModel.Grid.pop_back();
     }
+    _cellViews.resize(static_cast<std::size_t>(m));
     gridModel.CalculateRowsCount();
     for (int p = 0; p < m; ++p) {
         CellModel& cell = gridModel.Grid[static_cast<std::size_t>(p)];
         const CellModel& saved = newGridModel->Grid[static_cast<std::size_t>(p)];
         cell.SetValue(saved.Value());
         cell.SetWeight(saved.Weight());
-        if (auto* view = dynamic_cast<CellView*>(cell.GetView())) {
+        if (CellView* view = TileAt(p)) {
             if (saved.Value() == CellModel::kCleared) {
                 view->Disable();
             } else {
@@ -370,15 +423,28 @@ void GridController::DifferenceBetweenGrid(const GridModel* newGridModel) {
         }
     }
     gridModel.CalculateRowsCount();
+    // A board restored at the size where adding stops must not be doubled again.
+    ApplyAddNumbersCap();
 }
 
 void GridController::Quit() {
+    // Nothing earned may be lost: a quit over the won-level dialog pays what its button would.
+    GrantWinReward();
     if (savedGrids.StringListGrid.empty()) {
         RecordSnapshot();
     }
-    PrefsController::SetLastGrid(savedGrids.StringListGrid.back());
+    boardIsPlayers_ = true;
+    PrefsController::Save();  // writes the board on screen and the boosters first
+}
+
+void GridController::WriteBoardAndBoosters() {
+    if (!boardIsPlayers_) {
+        return;
+    }
+    // The board on screen, not the newest snapshot: a restart empties the history, and a
+    // snapshot taken before its "yes" describes the old board.
+    PrefsController::SetLastGrid(gridModel.Grid.empty() ? "" : BoardText::Write(gridModel));
     SaveBonuses();
-    PrefsController::Save();
 }
 
 void GridController::SaveBonuses() {
@@ -407,12 +473,18 @@ void GridController::OnApplicationQuit() {
 
 void GridController::RemoveView(const CellView& cell) {
     try {
-        for (auto it = _cellViews.begin(); it != _cellViews.end(); ++it) {
-            const CellView* view = it->Get();
-            if (view != nullptr && view->Index() == cell.Index()) {
-                _cellViews.erase(it);
-                return;
+        // By the tile itself: during a removal a fading tile and a live one share an Index.
+        // Tiles go mostly from the end of the board, so the search starts there.
+        for (auto it = _cellViews.rbegin(); it != _cellViews.rend(); ++it) {
+            if (it->Get() != &cell) {
+                continue;
             }
+            if (it == _cellViews.rbegin()) {
+                _cellViews.pop_back();
+            } else {
+                *it = engine::Ref<CellView>{};  // the others keep their positions
+            }
+            return;
         }
     } catch (const std::exception& e) {
         engine::Debug::LogError(std::string("RemoveView failed: ") + e.what());
@@ -445,8 +517,8 @@ void GridController::SetScrollEnabled(bool enabled) {
 }
 
 void GridController::HideAllHighlights() {
-    for (CellModel& cell : gridModel.Grid) {
-        if (auto* view = dynamic_cast<CellView*>(cell.GetView())) {
+    for (const engine::Ref<CellView>& tile : _cellViews) {
+        if (CellView* view = tile.Get()) {
             view->DeactivateImmediate();
         }
     }

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "game/data/SavedGrids.h"
 #include "game/model/GridModel.h"
+#include "game/model/IBoardEffects.h"
 #include "game/scriptables/EventBusSO.h"
 
 namespace numbers {
@@ -64,11 +65,14 @@ class GridController final : public engine::Component {
     void OnBonusUndoActivate(Bonus* bonus, GridModel* newGridModel);
     void OnBonusTipsActivate(Bonus* bonus, GridModel* newGridModel);
     void OnBonusRemoveNumbersActivate(Bonus* bonus, CellView& cellView);
+    // Drops the given tile from the board's tiles, when it is still one of them.
     void RemoveView(const CellView& cell);
+    // The tile of the cell at this position; null past the board or once destroyed.
+    CellView* TileAt(int position) const;
 
     // The pieces other components drive.
     GridModel& SetGridModel(GridModel model);
-    void RecordSnapshot() { savedGrids.UpdateListGrid(gridModel); }
+    void RecordSnapshot();
     void SetLayoutEnabled(bool enabled);
     void SetFitterEnabled(bool enabled);
     void SetScrollEnabled(bool enabled);
@@ -77,6 +81,7 @@ class GridController final : public engine::Component {
 
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
@@ -85,10 +90,23 @@ class GridController final : public engine::Component {
     void OnTipPressed();
     void OnRestartPressed();
     void NextLevel();
-    void KeepViews(const std::vector<CellView*>& views);
+    void KeepViews(std::vector<engine::Ref<CellView>> views);
+    void GrantWinReward();
+    // Runs before every flush of the store, so the stored board and score are one moment.
+    void WriteBoardAndBoosters();
+    void ApplyAddNumbersCap();
 
     GridGenerator* _gridGenerator = nullptr;
+    // The tile of every cell, by the cell's position: kept in step with the board.
     std::vector<engine::Ref<CellView>> _cellViews;
+    std::shared_ptr<IBoardEffects> effects_;
+    // From the moment the emptied board is seen until the next board is dealt: one win.
+    bool levelWon_ = false;
+    // The won level's 500 points and boosters, until the dialog's button or a quit pays them.
+    bool winRewardOwed_ = false;
+    // Until the application start has put the player's board in place (or a move has been
+    // made), a flush must not overwrite the stored board with the fresh one dealt at start.
+    bool boardIsPlayers_ = false;
     static inline engine::Ref<GridController> instance_;
 };
 

@@ -13,6 +13,11 @@ engine::KeyValueStore& Store() {
     return engine::KeyValueStore::Get();
 }
 
+std::function<void()>& BeforeSave() {
+    static std::function<void()> hook;
+    return hook;
+}
+
 // A stored date that does not read is taken as the earliest date, so whatever waits on it
 // (the daily reward) is simply due.
 engine::LocalTime ReadDate(const char* key) {
@@ -28,7 +33,7 @@ engine::LocalTime ReadDate(const char* key) {
 
 void WriteDate(const char* key, engine::LocalTime value) {
     Store().SetString(key, engine::FormatGeneralDateTime(value));
-    Store().Save();
+    PrefsController::Save();
 }
 
 }  // namespace
@@ -43,7 +48,7 @@ void PrefsController::SetCurrentScore(int value) {
     if (Record() < stored) {
         SetRecord(stored);
     }
-    Store().Save();
+    Save();
 }
 
 int PrefsController::Record() {
@@ -119,7 +124,14 @@ void PrefsController::SetDayInRowForBonus(int value) {
 }
 
 void PrefsController::Save() {
+    if (const std::function<void()>& hook = BeforeSave()) {
+        hook();
+    }
     Store().Save();
+}
+
+void PrefsController::SetBeforeSave(std::function<void()> hook) {
+    BeforeSave() = std::move(hook);
 }
 
 }  // namespace numbers

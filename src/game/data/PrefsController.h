@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/time/WallClock.h"
@@ -36,8 +37,12 @@ class PrefsController {
     static int DayInRowForBonus();
     static void SetDayInRowForBonus(int value);
 
-    // Flushes the store to disk.
+    // Flushes the store to disk. Every flush of ours comes here.
     static void Save();
+    // Runs before each flush: the board controller writes the live board there, so a flush
+    // during play never stores a score that the stored board does not explain. An empty hook
+    // removes it.
+    static void SetBeforeSave(std::function<void()> hook);
 };
 
 }  // namespace numbers

@@ -1,7 +1,5 @@
 #include "game/model/CellModel.h"
 
-#include "game/utils/Wait.h"
-
 namespace numbers {
 
 namespace {
@@ -50,19 +48,20 @@ ICellView* CellModel::GetView() const {
     return viewLife_.expired() ? nullptr : view_;
 }
 
-void CellModel::DeleteAnimation(int indexDelay, std::function<void()> onComplete) {
+void CellModel::DeleteAnimation(int indexDelay, IBoardEffects& effects,
+                                std::function<void()> onComplete) {
     // The wait outlives this cell (rows are copied out of the board before they fade), so it
     // holds the tile by its life token, not the cell.
     ICellView* view = view_;
     std::weak_ptr<const void> life = viewLife_;
-    Wait::ForSeconds(static_cast<float>(indexDelay) * kDeleteStagger,
-                     [view, life, done = std::move(onComplete)]() mutable {
-                         if (!life.expired()) {
-                             view->DoDeleteCell(kDeleteDuration, std::move(done));
-                         } else if (done) {
-                             done();
-                         }
-                     });
+    effects.After(static_cast<float>(indexDelay) * kDeleteStagger,
+                  [view, life, done = std::move(onComplete)]() mutable {
+                      if (!life.expired()) {
+                          view->DoDeleteCell(kDeleteDuration, std::move(done));
+                      } else if (done) {
+                          done();
+                      }
+                  });
 }
 
 void CellModel::DestroyCell() {

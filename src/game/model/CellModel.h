@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "engine/io/Json.h"
+#include "game/model/IBoardEffects.h"
 #include "game/model/ICellView.h"
 
 namespace numbers {
@@ -43,8 +44,8 @@ class CellModel {
 
     void Remove() { SetValue(kCleared); }
     // After indexDelay × 0.05 s, the tile's 0.3 s delete animation; onComplete when it ends
-    // (straight after the delay for a cell without a tile).
-    void DeleteAnimation(int indexDelay, std::function<void()> onComplete);
+    // (straight after the delay for a cell without a tile). The delay runs on `effects`.
+    void DeleteAnimation(int indexDelay, IBoardEffects& effects, std::function<void()> onComplete);
     void DestroyCell();
 
     // Cells compare by their live digit, as the pair rules do.

@@ -6,7 +6,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/utils/Vibration.h"
 
 namespace numbers {
 
@@ -30,7 +29,13 @@ void GridModel::AddRows(int rows, int cols, const std::vector<int>* cells) {
             append(engine::Random::Range(1, 10));
         }
     }
-    engine::Debug::Log(line);
+    if (!line.empty()) {
+        engine::Debug::Log(line);
+    }
+}
+
+void GridModel::SetEffects(std::shared_ptr<IBoardEffects> effects) {
+    effects_ = effects ? std::move(effects) : ImmediateBoardEffects::Shared();
 }
 
 void GridModel::AddCell(const CellModel& cell) {
@@ -143,7 +148,7 @@ bool GridModel::Calculate(int cellView1Index, int cellView2Index) {
                GetCellByIndex(std::max(cellView1Index, cellView2Index)));
         return true;
     }
-    Vibration::Light(true);
+    effects_->LightTap();
     return false;
 }
 
@@ -225,7 +230,7 @@ void GridModel::DestroyRowView(int row, std::function<void()> onComplete) {
         return;
     }
     for (std::size_t k = 0; k < removal->cells.size(); ++k) {
-        removal->cells[k].DeleteAnimation(static_cast<int>(k), [removal] {
+        removal->cells[k].DeleteAnimation(static_cast<int>(k), *effects_, [removal] {
             if (++removal->finished < removal->cells.size()) {
                 return;
             }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -24,6 +25,10 @@ class GridModel {
     std::vector<CellModel> Grid;
     int Cols = 0;
     int Rows = 0;
+
+    // The world the rules act on; none (or null) taps nothing and runs delays at once.
+    void SetEffects(std::shared_ptr<IBoardEffects> effects);
+    const std::shared_ptr<IBoardEffects>& Effects() const { return effects_; }
 
     int Size() const { return Cols * Rows; }
     int CellCount() const { return static_cast<int>(Grid.size()); }
@@ -72,6 +77,8 @@ class GridModel {
     }
 
   private:
+    std::shared_ptr<IBoardEffects> effects_ = ImmediateBoardEffects::Shared();
+
     bool InRange(int index) const { return index >= 0 && index < CellCount(); }
     // The rules on a valid pair of positions, smaller first.
     bool Holds(int minIndex, int maxIndex) const;

@@ -57,12 +57,22 @@ CellView& GridGenerator::CreateCellViewWithCustomParametrs(CellModel& cellModel,
     cellModel.SetWeight(weight);
     view.SetWeight(weight);
     Listen(view);
-    cellsUI_.push_back(&view);
+    Keep(view);
     return view;
 }
 
-std::vector<CellView*> GridGenerator::GenerateCellViews(GridModel& gridModel,
-                                                        PairHandler OnSelectedTwoCell) {
+void GridGenerator::Keep(CellView& view) {
+    // Dead handles are dropped once the list has doubled since the last sweep, so a long game
+    // of removed rows neither grows the list without end nor sweeps it for every tile.
+    if (cellsUI_.size() >= 2 * liveAtLastPrune_ + 64) {
+        std::erase_if(cellsUI_, [](const engine::Ref<CellView>& tile) { return tile.IsGone(); });
+        liveAtLastPrune_ = cellsUI_.size();
+    }
+    cellsUI_.emplace_back(&view);
+}
+
+std::vector<engine::Ref<CellView>> GridGenerator::GenerateCellViews(GridModel& gridModel,
+                                                                    PairHandler OnSelectedTwoCell) {
     for (CellView* old : gameObject().world().FindObjectsOfType<CellView>(true)) {
         old->gameObject().world().Destroy(old->gameObject());
     }
@@ -70,17 +80,24 @@ std::vector<CellView*> GridGenerator::GenerateCellViews(GridModel& gridModel,
         clickController->OnSelectedTwoCell = std::move(OnSelectedTwoCell);
     }
     cellsUI_.clear();
+    liveAtLastPrune_ = 0;
     cellsUI_.reserve(gridModel.Grid.size());
     for (CellModel& cell : gridModel.Grid) {
-        cellsUI_.push_back(&CreateCellView(cell));
+        Keep(CreateCellView(cell));
     }
     return cellsUI_;
 }
 
-void GridGenerator::AddNewCellViews(const std::vector<CellModel*>& cellModels) {
+std::vector<engine::Ref<CellView>> GridGenerator::AddNewCellViews(
+    const std::vector<CellModel*>& cellModels) {
+    std::vector<engine::Ref<CellView>> made;
+    made.reserve(cellModels.size());
     for (CellModel* cell : cellModels) {
-        cellsUI_.push_back(&CreateCellView(*cell));
+        CellView& view = CreateCellView(*cell);
+        Keep(view);
+        made.emplace_back(&view);
     }
+    return made;
 }
 
 }  // namespace numbers

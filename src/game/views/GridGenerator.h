@@ -26,12 +26,15 @@ class GridGenerator final : public engine::Component {
     int Size() const { return numRow * 10; }
 
     // Replaces every tile with tiles for the board; returns them in board order.
-    std::vector<CellView*> GenerateCellViews(GridModel& gridModel, PairHandler OnSelectedTwoCell);
+    std::vector<engine::Ref<CellView>> GenerateCellViews(GridModel& gridModel,
+                                                         PairHandler OnSelectedTwoCell);
     CellView& CreateCellView(CellModel& cellModel);
     CellView& CreateCellViewWithCustomParametrs(CellModel& cellModel, int weight, int index);
-    void AddNewCellViews(const std::vector<CellModel*>& cellModels);
+    // The new tiles, in the order of the cells given.
+    std::vector<engine::Ref<CellView>> AddNewCellViews(const std::vector<CellModel*>& cellModels);
 
-    const std::vector<CellView*>& cellsUI() const { return cellsUI_; }
+    // Every tile made since the last board was dealt; a destroyed one reads as null.
+    const std::vector<engine::Ref<CellView>>& cellsUI() const { return cellsUI_; }
 
     void Awake() override;
 
@@ -39,9 +42,12 @@ class GridGenerator final : public engine::Component {
     CellView& Instantiate();
     void Listen(CellView& view);
 
+    void Keep(CellView& view);
+
     // Kept as tiles are made: looking the tiles up in the scene for every new one would make
-    // building a board quadratic in its size.
-    std::vector<CellView*> cellsUI_;
+    // building a board quadratic in its size. Held by handle: tiles die as rows go.
+    std::vector<engine::Ref<CellView>> cellsUI_;
+    std::size_t liveAtLastPrune_ = 0;
 };
 
 }  // namespace numbers

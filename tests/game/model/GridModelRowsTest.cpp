@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "backends/headless/HeadlessEngine.h"
 #include "engine/core/Log.h"
 #include "game/model/GridModel.h"
 #include "support/Boards.h"
+#include "support/RecordingBoardEffects.h"
 
 namespace {
 
@@ -102,17 +102,25 @@ TEST(GridModelRows, ALastPartialRowAndTheFullRowAboveBothGo) {
 }
 
 TEST(GridModelRows, ARowFadesCellByCellThenItsTilesGoAndItReportsOnce) {
-    backends::HeadlessEngine host;
+    auto effects = std::make_shared<testing_support::RecordingBoardEffects>();
+    GridModel grid = Board(std::vector<int>(9, 0));
+    grid.SetEffects(effects);
+    int done = 0;
+    grid.DestroyRowView(0, [&] { ++done; });
+    ASSERT_EQ(effects->pending.size(), 9U) << "one wait a cell";
+    for (std::size_t k = 0; k < effects->pending.size(); ++k) {
+        EXPECT_FLOAT_EQ(effects->pending[k].first, 0.05F * static_cast<float>(k));
+    }
+    EXPECT_EQ(done, 0) << "nothing ends before its wait";
+    effects->RunPending();
+    EXPECT_EQ(done, 1) << "without tiles each cell ends after its delay, the row once";
+}
+
+TEST(GridModelRows, WithNoWorldARowGoesAtOnce) {
     GridModel grid = Board(std::vector<int>(9, 0));
     int done = 0;
-    double at = -1;
-    grid.DestroyRowView(0, [&] {
-        ++done;
-        at = host.world().time().time();
-    });
-    host.Advance(1.0);
+    grid.DestroyRowView(0, [&] { ++done; });
     EXPECT_EQ(done, 1);
-    EXPECT_NEAR(at, 8 * 0.05, 1.0 / 120) << "without tiles each cell ends after its delay";
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "backends/headless/HeadlessEngine.h"
+#include <ostream>
+
 #include "engine/core/Log.h"
 #include "game/model/GridModel.h"
 #include "game/model/ProcessorGrid.h"
 #include "support/Boards.h"
+#include "support/RecordingBoardEffects.h"
 
 namespace {
 
@@ -29,6 +31,12 @@ struct PairCase {
     int second;
     bool clears;
 };
+
+// The case's name is what test lists show for its parameter; the default would print its bytes,
+// which change from build to build.
+void PrintTo(const PairCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class PairRules : public testing::TestWithParam<PairCase> {};
 
@@ -138,12 +146,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<PairCase>& p) { return p.param.name; });
 
 TEST(GridModel, AFailedPairTapsOnceLightlyAndASuccessDoesNot) {
-    backends::HeadlessEngine host;
+    auto effects = std::make_shared<testing_support::RecordingBoardEffects>();
     GridModel grid = Board({4, 5, 5});
+    grid.SetEffects(effects);
     EXPECT_FALSE(grid.Calculate(0, 1));
     EXPECT_TRUE(grid.Calculate(1, 2));
-    EXPECT_EQ(host.haptics().taps(),
-              std::vector<engine::HapticStrength>{engine::HapticStrength::Light});
+    EXPECT_EQ(effects->lightTaps, 1);
+    GridModel alone = Board({4, 5});
+    EXPECT_FALSE(alone.Calculate(0, 1)) << "a board with no world refuses the pair all the same";
 }
 
 TEST(GridModel, ClearedCellsKeepTheirPrintedDigitAndPlace) {
