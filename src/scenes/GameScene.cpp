@@ -237,21 +237,41 @@ numbers::Bonus& MakeBooster(GameObject& parent, const std::string& name, float x
     return bonus;
 }
 
-}  // namespace
+// What the board's controllers are wired to.
+struct BoardParts {
+    GameObject* grid;
+};
 
-void GameScene::Build(engine::World& world) {
-    const auto events = numbers::StaticData::GetEvents();
+struct TopBarParts {
+    engine::Button* toAchievements;
+};
 
-    world.CreateObject("Res").AddComponent<numbers::Res>();
-    world.CreateObject("Analytics").AddComponent<numbers::Controllers::AnalyticController>();
+struct BottomBarParts {
+    engine::Button* restart;
+    engine::Button* add;
+    numbers::Bonus* tip;
+    numbers::Bonus* undo;
+};
 
-    GameObject& canvas = MakeRect(nullptr, "Canvas", {0, 0, kWidth, kHeight});
-    AddImage(canvas, Palette::Paper);
-    GameObject& gameScreen = MakeRect(&canvas, "GameScreen", {0, 0, kWidth, kHeight});
-    gameScreen.AddComponent<numbers::Screen>();
+struct SoundParts {
+    numbers::AudioSourcePlayer* board;
+    numbers::AudioSourcePlayer* taps;
+    numbers::AudioSourcePlayer* dialogs;
+};
 
-    // Top bar: the score, the achievement bar, the daily timer and the way to the cards.
-    GameObject& topBar = MakeRect(&gameScreen, "TopBar", {0, 0, kWidth, 104});
+struct AchievementsParts {
+    GameObject* screen;
+    engine::Button* toGame;
+};
+
+void Localized(engine::Button& button, const char* textId) {
+    // A made button's label is its first child.
+    button.gameObject().GetChild(0).AddComponent<numbers::Localize>().textID = textId;
+}
+
+// The score, the achievement bar, the daily timer and the way to the cards.
+TopBarParts BuildTopBar(GameObject& gameScreen) {
+    GameObject& topBar = MakeRect(&gameScreen, "TopBar", {0, 0, GameScene::kWidth, 104});
     AddImage(topBar, Palette::Bar);
     GameObject& scoreText = MakeRect(&topBar, "Score", {150, 14, 240, 52});
     AddText(scoreText, "0", 40.0F, Palette::Ink);
@@ -264,14 +284,18 @@ void GameScene::Build(engine::World& world) {
     slider.set_fillRect(&fill.transform());
     engine::Button& daily =
         MakeButton(&topBar, "Daily", {14, 22, 120, 60}, "", Palette::Paper, Palette::Ink, 18.0F);
-    daily.gameObject().GetChild(0).AddComponent<numbers::Localize>().textID = "Daily";
+    Localized(daily, "Daily");
     engine::Button& toCards = MakeButton(&topBar, "ToAchievements", {406, 22, 120, 60}, "",
                                          Palette::Paper, Palette::Ink, 14.0F);
-    toCards.gameObject().GetChild(0).AddComponent<numbers::Localize>().textID = "Achievement";
+    Localized(toCards, "Achievement");
+    return {&toCards};
+}
 
-    // The board: scroll view > viewport > grid.
-    GameObject& board = MakeRect(
-        &canvas, "Board", {(kWidth - kBoardWidth) / 2, kBoardTop, kBoardWidth, kBoardHeight});
+// The scroll view > viewport > grid that holds the tiles.
+BoardParts BuildBoard(GameObject& canvas) {
+    GameObject& board =
+        MakeRect(&canvas, "Board",
+                 {(GameScene::kWidth - kBoardWidth) / 2, kBoardTop, kBoardWidth, kBoardHeight});
     auto& scroll = board.AddComponent<engine::ScrollRect>();
     GameObject& viewport = MakeRect(&board, "Viewport", {0, 0, kBoardWidth, kBoardHeight});
     AddImage(viewport, engine::Color::Clear());  // catches drags that start between tiles
@@ -279,8 +303,8 @@ void GameScene::Build(engine::World& world) {
     grid.transform().pivot = {0.5F, 0.0F};
     grid.transform().localPosition = {0.0F, -kBoardHeight / 2};
     auto& layout = grid.AddComponent<engine::GridLayoutGroup>();
-    layout.cellSize = {kCell, kCell};
-    layout.spacing = {kSpacing, kSpacing};
+    layout.cellSize = {GameScene::kCell, GameScene::kCell};
+    layout.spacing = {GameScene::kSpacing, GameScene::kSpacing};
     layout.padding = {3, 3, 3, 3};
     layout.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
     layout.constraintCount = 9;
@@ -288,9 +312,12 @@ void GameScene::Build(engine::World& world) {
         engine::ContentSizeFitter::FitMode::PreferredSize;
     scroll.set_viewport(&viewport.transform());
     scroll.set_content(&grid.transform());
+    return {&grid};
+}
 
-    // Bottom bar: restart, add numbers, the four boosters.
-    GameObject& bottomBar = MakeRect(&gameScreen, "BottomBar", {0, 790, kWidth, 110});
+// Restart, add numbers, the four boosters, and the room left for the banner.
+BottomBarParts BuildBottomBar(GameObject& gameScreen) {
+    GameObject& bottomBar = MakeRect(&gameScreen, "BottomBar", {0, 790, GameScene::kWidth, 110});
     AddImage(bottomBar, Palette::Bar);
     engine::Button& restart =
         MakeButton(&bottomBar, "Restart", {12, 16, 78, 78}, "", Palette::Paper, Palette::Ink);
@@ -300,27 +327,34 @@ void GameScene::Build(engine::World& world) {
     AddIcon(add.gameObject(), "add", Palette::White);
     GameObject& bonuses = MakeRect(&bottomBar, "Bonuses", {188, 16, 340, 78});
     bonuses.AddComponent<numbers::BonusController>();
-    MakeBooster(bonuses, "Tip", 0, "tip");
+    numbers::Bonus& tip = MakeBooster(bonuses, "Tip", 0, "tip");
     MakeBooster(bonuses, "Bomb", 87, "bomb");
     MakeBooster(bonuses, "Clear", 174, "clear");
     numbers::Bonus& undo = MakeBooster(bonuses, "Undo", 261, "undo");
-    GameObject& banner = MakeRect(&gameScreen, "Spacer", {0, 900, kWidth, 60});
+    GameObject& banner = MakeRect(&gameScreen, "Spacer", {0, 900, GameScene::kWidth, 60});
     AddImage(banner, Palette::Paper);
+    return {&restart, &add, &tip, &undo};
+}
 
-    // Sound players: taps, the board's pairs and rows, and the dialogs.
+// Taps, the board's pairs and rows, and the dialogs each have a player of their own.
+SoundParts BuildSounds(GameObject& canvas) {
     GameObject& sounds = MakeRect(&canvas, "Sounds", {0, 0, 0, 0});
-    numbers::AudioSourcePlayer& boardPlayer = MakePlayer(&sounds, "Board");
-    numbers::AudioSourcePlayer& tapPlayer = MakePlayer(&sounds, "Taps");
-    numbers::AudioSourcePlayer& dialogPlayer = MakePlayer(&sounds, "Dialogs");
+    numbers::AudioSourcePlayer& board = MakePlayer(&sounds, "Board");
+    numbers::AudioSourcePlayer& taps = MakePlayer(&sounds, "Taps");
+    numbers::AudioSourcePlayer& dialogs = MakePlayer(&sounds, "Dialogs");
+    return {&board, &taps, &dialogs};
+}
 
-    // The second screen: the achievement cards, and the way back.
-    GameObject& cards = MakeRect(&canvas, "AchievementsScreen", {0, 0, kWidth, kHeight});
+// The second screen: the achievement cards, the chest, and the way back.
+AchievementsParts BuildAchievementsScreen(GameObject& canvas) {
+    GameObject& cards =
+        MakeRect(&canvas, "AchievementsScreen", {0, 0, GameScene::kWidth, GameScene::kHeight});
     cards.AddComponent<numbers::Screen>();
     AddImage(cards, Palette::Paper);
-    GameObject& title = MakeRect(&cards, "Title", {0, 30, kWidth, 60});
+    GameObject& title = MakeRect(&cards, "Title", {0, 30, GameScene::kWidth, 60});
     AddText(title, "", 34.0F, Palette::Ink).gameObject().AddComponent<numbers::Localize>().textID =
         "Achievement";
-    GameObject& cardGrid = MakeRect(&cards, "Cards", {30, 120, kWidth - 60, 600});
+    GameObject& cardGrid = MakeRect(&cards, "Cards", {30, 120, GameScene::kWidth - 60, 600});
     auto& cardLayout = cardGrid.AddComponent<engine::GridLayoutGroup>();
     cardLayout.cellSize = {230, 150};
     cardLayout.spacing = {20, 20};
@@ -344,54 +378,96 @@ void GameScene::Build(engine::World& world) {
     engine::Button& back = MakeButton(&cards, "ToGame", {170, 860, 200, 60}, "←", Palette::Accent,
                                       Palette::White, 30.0F);
     cards.SetActive(false);
+    return {&cards, &back};
+}
 
-    // Switching screens is design wiring: each button names the screen it shows.
+// Switching screens is design wiring: each button names the screen it shows.
+void WireScreens(engine::World& world, GameObject& gameScreen, engine::Button& toAchievements,
+                 const AchievementsParts& achievements) {
     GameObject& screensObject = world.CreateObject("ScreenController");
     auto& screens = screensObject.AddComponent<numbers::ScreenController>();
-    toCards.onClick.AddPersistentListener([&screens, &cards] { screens.ChangeScreenTo(cards); });
-    back.onClick.AddPersistentListener(
+    GameObject* cards = achievements.screen;
+    toAchievements.onClick.AddPersistentListener(
+        [&screens, cards] { screens.ChangeScreenTo(*cards); });
+    achievements.toGame->onClick.AddPersistentListener(
         [&screens, &gameScreen] { screens.ChangeScreenTo(gameScreen); });
+}
 
-    // Effects over the screens: the bomb's explosion and the finger that shows moves.
-    GameObject& effects = MakeRect(&canvas, "Effects", {0, 0, kWidth, kHeight});
+// Effects over the screens: the bomb's explosion and the finger that shows moves.
+void BuildEffects(GameObject& canvas) {
+    GameObject& effects =
+        MakeRect(&canvas, "Effects", {0, 0, GameScene::kWidth, GameScene::kHeight});
     effects.AddComponent<numbers::UIParticlesController>().vfxNumberExplosionTemplate =
         ExplosionTemplate();
     GameObject& finger = MakeRect(&canvas, "Finger", {0, 0, 72, 72});
     AddImage(finger, Palette::White, 0.0F, "finger").raycastTarget = false;
     finger.SetActive(false);
+}
 
-    BuildAlerts(canvas, dialogPlayer);
-
-    GameObject& managerObject = world.CreateObject("GameManager");
-    managerObject.AddComponent<numbers::GameManager>().sourcePlayer =
-        &MakePlayer(&managerObject, "Music");
-
-    // The level settings.
+numbers::LevelSettings& BuildLevelSettings(engine::World& world,
+                                           const std::shared_ptr<numbers::EventBusSO>& events) {
     GameObject& levelObject = world.CreateObject("LevelSettings");
     auto& view = levelObject.AddComponent<numbers::ViewSimpleLevel>();
     auto& settings = levelObject.AddComponent<numbers::LevelSettings>();
     settings.eventBusSo = events;
     LevelDesign::Apply(settings, view);
+    return settings;
+}
 
-    // The board's controllers, on one object.
+// The board's controllers, on one object: input, tiles, and the controller that runs them.
+numbers::GridController& BuildBoardControllers(engine::World& world, const BoardParts& board,
+                                               const BottomBarParts& bar, const SoundParts& sounds,
+                                               numbers::LevelSettings& settings,
+                                               const std::shared_ptr<numbers::EventBusSO>& events) {
     GameObject& controllerObject = world.CreateObject("GridController");
     auto& click = controllerObject.AddComponent<numbers::ClickController>();
-    click.sourcePlayer = &tapPlayer;
+    click.sourcePlayer = sounds.taps;
     auto& generator = controllerObject.AddComponent<numbers::GridGenerator>();
-    generator.grid = &grid;
+    generator.grid = board.grid;
     generator.cellPref = TileTemplate();
     generator.clickController = &click;
     auto& controller = controllerObject.AddComponent<numbers::GridController>();
     controller.DynamicScoreTemplate = FloatingScoreTemplate();
-    controller.restart = &restart;
-    controller.addNewNumbers = &add;
-    controller.undo = undo.GetComponent<engine::Button>();
-    controller.tip = bonuses.GetChild(0).GetComponent<engine::Button>();
-    controller.sourcePlayer = &boardPlayer;
-    controller.GridTransform = &grid;
+    controller.restart = bar.restart;
+    controller.addNewNumbers = bar.add;
+    controller.undo = bar.undo->GetComponent<engine::Button>();
+    controller.tip = bar.tip->GetComponent<engine::Button>();
+    controller.sourcePlayer = sounds.board;
+    controller.GridTransform = board.grid;
     controller.levelSettings = &settings;
     controller.eventBusSo = events;
+    return controller;
+}
 
+}  // namespace
+
+void GameScene::Build(engine::World& world) {
+    const auto events = numbers::StaticData::GetEvents();
+
+    world.CreateObject("Res").AddComponent<numbers::Res>();
+    world.CreateObject("Analytics").AddComponent<numbers::Controllers::AnalyticController>();
+
+    GameObject& canvas = MakeRect(nullptr, "Canvas", {0, 0, kWidth, kHeight});
+    AddImage(canvas, Palette::Paper);
+    GameObject& gameScreen = MakeRect(&canvas, "GameScreen", {0, 0, kWidth, kHeight});
+    gameScreen.AddComponent<numbers::Screen>();
+
+    const TopBarParts topBar = BuildTopBar(gameScreen);
+    const BoardParts board = BuildBoard(canvas);
+    const BottomBarParts bottomBar = BuildBottomBar(gameScreen);
+    const SoundParts sounds = BuildSounds(canvas);
+    const AchievementsParts achievements = BuildAchievementsScreen(canvas);
+    WireScreens(world, gameScreen, *topBar.toAchievements, achievements);
+    BuildEffects(canvas);
+    BuildAlerts(canvas, *sounds.dialogs);
+
+    GameObject& managerObject = world.CreateObject("GameManager");
+    managerObject.AddComponent<numbers::GameManager>().sourcePlayer =
+        &MakePlayer(&managerObject, "Music");
+
+    numbers::LevelSettings& settings = BuildLevelSettings(world, events);
+    numbers::GridController& controller =
+        BuildBoardControllers(world, board, bottomBar, sounds, settings, events);
     world.CreateObject("Tutorial").AddComponent<numbers::TutorialController>().gridController =
         &controller;
 }

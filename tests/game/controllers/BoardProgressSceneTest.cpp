@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game/alerts/Alerts.h"
+#include "game/bonus/BonusController.h"
+#include "game/data/PrefsController.h"
+#include "game/score/Score.h"
+#include "support/GameSceneFixture.h"
+
+namespace {
+
+using testing_support::GameSceneFixture;
+
+// What the board keeps across interleaved moves, dialogs, pauses and quits.
+class BoardProgressScene : public GameSceneFixture {
+  protected:
+    void TapButton(engine::Button& button) {
+        const engine::Vec2 at = button.transform().WorldRect().Center();
+        host->input().Down(0, at);
+        host->Step();
+        host->input().Up(0);
+        host->Step();
+    }
+    int Target() { return numbers::Score::Instance()->ScoreInt(); }
+    std::vector<int> Boosters() {
+        std::vector<int> counts;
+        for (const numbers::Bonus* bonus : numbers::BonusController::Instance()->ListBonus) {
+            counts.push_back(bonus->Count());
+        }
+        return counts;
+    }
+    std::size_t Events(const std::string& id) {
+        const auto& events = host->analytics().events();
+        return static_cast<std::size_t>(
+            std::count_if(events.begin(), events.end(), [&](const auto& e) { return e.id == id; }));
+    }
+    engine::Animator& WonDialog() { return *numbers::Alerts::AlertCall()->DefaultAlert; }
+    std::string StoredBoard() { return host->engine().store().GetString("LastGrid", "?"); }
+};
+
+TEST_F(BoardProgressScene, AnEmptiedBoardIsOneWonLevelWhenTwoRemovalsEndOnIt) {
+    Launch({{"Tutorial", 1}, {"LevelsReload", 1}, {"LevelsComplete", 4}});
+    std::vector<int> values(18, 0);
+    values[0] = 7;
+    values[1] = 3;
+    values[9] = 6;
+    values[10] = 4;
+    Deal(values);
+    Tap(0);
+    Tap(1);
+    host->Advance(0.1);  // the first row still fades when the second pair empties the board
+    Tap(0);
+    Tap(1);
+    ASSERT_EQ(board().CellCount(), 0);
+    host->Advance(1.5);
+    EXPECT_EQ(numbers::PrefsController::LevelsComplete(), 5);
+    EXPECT_EQ(Events("LevelComplete"), 1U);
+    EXPECT_EQ(host->engine().store().GetInt("LevelSettingsCurrentLevel"), 1);
+    ASSERT_TRUE(WonDialog().IsInState("Shown"));
+
+    const int before = Target();
+    TapButton(*numbers::Alerts::AlertCall()->buttonText);
+    host->Advance(1.0);
+    EXPECT_TRUE(WonDialog().IsInState("Hidden")) << "the dialog does not come back";
+    EXPECT_EQ(Target(), before + 500);
+    EXPECT_EQ(Boosters(), std::vector<int>(4, 1));
+    EXPECT_EQ(board().CellCount(), 27);
+}
+
+TEST_F(BoardProgressScene, ATileThatFadesAwayNeverTakesALiveTilesPlace) {
+    Launch();
+    std::vector<int> values(27, 0);
+    for (int p = 0; p < 9; ++p) {
+        values[static_cast<std::size_t>(p)] = 1 + (p % 2) * 4;  // 1 5 1 5 ...: no pair
+        values[static_cast<std::size_t>(p + 18)] = 1 + (p % 2) * 4;
+    }
+    values[9] = 7;
+    values[10] = 3;  // the middle row goes; while it fades its tiles carry the lower row's places
+    Deal(values);
+    Tap(9);
+    Tap(10);
+    host->Advance(1.5);
+    ASSERT_EQ(board().CellCount(), 18);
+    EXPECT_EQ(controller().CellViewCount(), 18U);
+    for (int p = 0; p < 18; ++p) {
+        ASSERT_NE(controller().TileAt(p), nullptr) << p;
+        EXPECT_EQ(controller().TileAt(p), Tile(p)) << p;
+        EXPECT_EQ(controller().TileAt(p)->Index(), p);
+    }
+    EXPECT_EQ(host->world().FindObjectsOfType<numbers::CellView>().size(), 18U);
+}
+
+TEST_F(BoardProgressScene, EveryFlushDuringPlayStoresTheBoardOfThatMoment) {
+    Launch();
+    const auto [a, b] = FindPair();
+    Tap(a);
+    Tap(b);
+    numbers::PrefsController::Save();
+    EXPECT_EQ(StoredBoard(), numbers::BoardText::Write(board()));
+    EXPECT_FALSE(host->engine().store().HasUnsavedChanges());
+    numbers::BonusController::Instance()->ListBonus[1]->SetCount(3);
+    numbers::PrefsController::Save();
+    EXPECT_EQ(host->engine().store().GetInt("BonusBomb"), 3) << "and the boosters with it";
+}
+
+TEST_F(BoardProgressScene, APairThatEmptiesARowIsStoredWithoutTheRowAndWithItsPoints) {
+    Launch();
+    std::vector<int> values(18, 2);
+    values[0] = 7;
+    values[1] = 3;
+    for (int p = 2; p < 9; ++p) {
+        values[static_cast<std::size_t>(p)] = 0;
+    }
+    Deal(values);
+    Tap(0);
+    Tap(1);
+    host->Advance(2.0);  // the counter has rolled up and stored its score
+    const auto stored = numbers::BoardText::Read(StoredBoard());
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->CellCount(), 9);
+    EXPECT_EQ(numbers::PrefsController::CurrentScore(), 80);
+}
+
+TEST_F(BoardProgressScene, APauseOverTheRestartDialogDoesNotBringTheOldBoardBack) {
+    Launch();
+    const auto [a, b] = FindPair();
+    Tap(a);
+    Tap(b);
+    const std::string oldBoard = numbers::BoardText::Write(board());
+    controller().restart->Click();
+    host->Step();
+    host->engine().SetPause(true);  // the history was emptied: the pause records the old board
+    host->engine().SetPause(false);
+    TapButton(*numbers::DownloadPopUp::Instance()->YesBut);
+    ASSERT_NE(numbers::BoardText::Write(board()), oldBoard);
+    host->engine().SetPause(true);
+    EXPECT_EQ(StoredBoard(), numbers::BoardText::Write(board()));
+}
+
+TEST_F(BoardProgressScene, AQuitOverTheWonLevelDialogKeepsItsRewardAndTheButtonDoesNotPayAgain) {
+    Launch();
+    Deal({6, 0, 0, 4});
+    Tap(0);
+    Tap(3);
+    host->Advance(1.0);
+    ASSERT_TRUE(WonDialog().IsInState("Shown"));
+    const int before = Target();
+    host->engine().SetPause(true);
+    EXPECT_EQ(Target(), before + 500);
+    for (const char* key : {"BonusTip", "BonusBomb", "BonusClear", "BonusUndo"}) {
+        EXPECT_EQ(host->engine().store().GetInt(key), 1) << key;
+    }
+    EXPECT_FALSE(host->engine().store().HasUnsavedChanges());
+
+    host->engine().SetPause(false);
+    TapButton(*numbers::Alerts::AlertCall()->buttonText);
+    EXPECT_EQ(board().CellCount(), 27);
+    EXPECT_EQ(Target(), before + 500);
+    EXPECT_EQ(Boosters(), std::vector<int>(4, 1));
+}
+
+TEST_F(BoardProgressScene, ARestoredBoardAtTheCapKeepsAddingNumbersOff) {
+    const numbers::GridModel big = testing_support::BoardOf(std::vector<int>(3456, 3));
+    Launch({{"Tutorial", 1}, {"LevelsReload", 3}, {"LastGrid", numbers::BoardText::Write(big)}});
+    ASSERT_EQ(board().CellCount(), 3456);
+    EXPECT_FALSE(controller().addNewNumbers->interactable());
+}
+
+}  // namespace
