@@ -322,6 +322,11 @@ void GridController::GrantWinReward() {
 // ---- Buttons ---------------------------------------------------------------------------------
 
 void GridController::OnRestartPressed() {
+    // An emptied board is a won level, even while its last row still fades: there is nothing
+    // to restart, and a restart dialog there would stand in the way of the won-level one.
+    if (gridModel.Grid.empty()) {
+        return;
+    }
     savedGrids = SavedGrids{};
     Alerts* alerts = Alerts::AlertCall();
     if (alerts == nullptr) {
@@ -428,7 +433,9 @@ void GridController::DifferenceBetweenGrid(const GridModel* newGridModel) {
 }
 
 void GridController::Quit() {
-    // Nothing earned may be lost: a quit over the won-level dialog pays what its button would.
+    // Nothing earned may be lost: a board emptied but still fading is won now, and a quit over
+    // the won-level dialog pays what its button would.
+    CheckGameEnd();
     GrantWinReward();
     if (savedGrids.StringListGrid.empty()) {
         RecordSnapshot();

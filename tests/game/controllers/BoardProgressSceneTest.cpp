@@ -160,6 +160,26 @@ TEST_F(BoardProgressScene, AQuitOverTheWonLevelDialogKeepsItsRewardAndTheButtonD
     EXPECT_EQ(Boosters(), std::vector<int>(4, 1));
 }
 
+TEST_F(BoardProgressScene, AQuitWhileTheLastRowFadesCountsTheWinOnceAndPaysIt) {
+    Launch({{"Tutorial", 1}, {"LevelsReload", 1}, {"LevelsComplete", 2}});
+    Deal({6, 0, 0, 4});
+    Tap(0);
+    Tap(3);
+    controller().restart->Click();  // nothing to restart on an emptied board
+    host->Step();
+    EXPECT_TRUE(numbers::Alerts::AlertCall()->DownloadAlert->IsInState("Hidden"));
+    const int before = Target();
+    host->engine().SetPause(true);
+    EXPECT_EQ(numbers::PrefsController::LevelsComplete(), 3);
+    EXPECT_EQ(Target(), before + 500);
+    EXPECT_EQ(StoredBoard(), "");
+    host->engine().SetPause(false);
+    host->Advance(1.0);  // the fade ends on a level already won
+    EXPECT_EQ(numbers::PrefsController::LevelsComplete(), 3);
+    EXPECT_EQ(Events("LevelComplete"), 1U);
+    EXPECT_TRUE(WonDialog().IsInState("Shown"));
+}
+
 TEST_F(BoardProgressScene, ARestoredBoardAtTheCapKeepsAddingNumbersOff) {
     const numbers::GridModel big = testing_support::BoardOf(std::vector<int>(3456, 3));
     Launch({{"Tutorial", 1}, {"LevelsReload", 3}, {"LastGrid", numbers::BoardText::Write(big)}});
