@@ -1,5 +1,9 @@
 #include "game/alerts/Alerts.h"
 
+#include <type_traits>
+#include <utility>
+
+#include "engine/core/World.h"
 #include "game/helpers/AudioSourcePlayer.h"
 #include "game/scriptables/StaticData.h"
 #include "game/utils/Wait.h"
@@ -21,35 +25,205 @@ void Alerts::Awake() {
     if (alertCall_.IsGone()) {
         alertCall_ = this;
     }
+    EnsureStatusTapTarget();
 }
+
+void Alerts::Update() {
+    if (open_[kStatus]) {
+        const engine::Animator* status = AlertError;
+        if (status == nullptr || status->IsInState("Shown")) {
+            statusShownFor_ += gameObject().world().time().deltaTime();
+            if (statusShownFor_ >= kStatusSeconds) {
+                Answer(kStatus);
+            }
+        }
+    }
+    if (!pending_.empty() && !AnyPanelBusy()) {
+        OpenNext();
+    }
+}
+
+// ---- Panels ----------------------------------------------------------------------------------
+
+engine::Animator* Alerts::AnimatorOf(Panel panel) const {
+    switch (panel) {
+        case kMessage:
+            return DefaultAlert;
+        case kYesNo:
+            return DownloadAlert;
+        case kStatus:
+            return AlertError;
+        case kPanelCount:
+            break;
+    }
+    return nullptr;
+}
+
+bool Alerts::PanelBusy(Panel panel) const {
+    const engine::Animator* animator = AnimatorOf(panel);
+    return open_[panel] || (animator != nullptr && !animator->IsInState("Hidden"));
+}
+
+bool Alerts::AnyPanelBusy() const {
+    for (const Panel panel : {kMessage, kYesNo, kStatus}) {
+        if (PanelBusy(panel)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Alerts::IsBusy() const {
+    return !pending_.empty() || AnyPanelBusy();
+}
+
+void Alerts::Open(Panel panel) {
+    open_[panel] = true;
+    if (engine::Animator* animator = AnimatorOf(panel)) {
+        // A trigger stays set until some state takes it; one left from the last dialog would
+        // close this one as soon as it shows.
+        animator->ResetTrigger("Hide");
+        animator->SetTrigger("Show");
+    }
+}
+
+bool Alerts::Answer(Panel panel) {
+    if (!open_[panel]) {
+        return false;
+    }
+    open_[panel] = false;
+    if (engine::Animator* animator = AnimatorOf(panel)) {
+        if (animator->IsInState("Shown")) {
+            animator->SetTrigger("Hide");
+        } else {
+            animator->ResetTrigger("Show");  // answered in the frame it was called: never shows
+        }
+    }
+    return true;
+}
+
+bool Alerts::TakeYesNoAnswer() {
+    return Answer(kYesNo);
+}
+
+void Alerts::Route(Request request) {
+    const auto panel = static_cast<Panel>(request.index());
+    if (open_[panel]) {
+        Show(std::move(request));
+    } else if (CanOpenNow()) {
+        Show(std::move(request));
+        Open(panel);
+    } else {
+        Enqueue(std::move(request));
+    }
+}
+
+void Alerts::Show(Request request) {
+    std::visit(
+        [this](auto&& call) {
+            using T = std::decay_t<decltype(call)>;
+            if constexpr (std::is_same_v<T, MessageCall>) {
+                ShowMessage(std::move(call));
+            } else if constexpr (std::is_same_v<T, YesNoCall>) {
+                ShowYesNo(std::move(call));
+            } else {
+                ShowStatus(call);
+            }
+        },
+        std::move(request));
+}
+
+void Alerts::Enqueue(Request request) {
+    if (std::holds_alternative<YesNoCall>(request)) {
+        // The live buttons belong to the last waiting yes/no call, whose caller adjusts them right
+        // after the call: an earlier waiting one keeps its settings aside until it opens.
+        for (auto it = pending_.rbegin(); it != pending_.rend(); ++it) {
+            if (auto* earlier = std::get_if<YesNoCall>(&*it)) {
+                if (!earlier->flags) {
+                    earlier->flags = LiveFlags();
+                    SetLiveFlags({});
+                }
+                break;
+            }
+        }
+    }
+    pending_.push_back(std::move(request));
+}
+
+void Alerts::OpenNext() {
+    Request request = std::move(pending_.front());
+    pending_.pop_front();
+    if (const auto* yesNo = std::get_if<YesNoCall>(&request); yesNo && yesNo->flags) {
+        // The live buttons hold the settings of the last waiting yes/no call: set them aside.
+        for (Request& later : pending_) {
+            if (auto* waiting = std::get_if<YesNoCall>(&later); waiting && !waiting->flags) {
+                waiting->flags = LiveFlags();
+            }
+        }
+        SetLiveFlags(*yesNo->flags);
+    }
+    const auto panel = static_cast<Panel>(request.index());
+    Show(std::move(request));
+    Open(panel);
+}
+
+Alerts::ButtonFlags Alerts::LiveFlags() const {
+    const DownloadPopUp* popUp = GetComponent<DownloadPopUp>();
+    if (popUp == nullptr) {
+        return {};
+    }
+    return {popUp->YesBut == nullptr || popUp->YesBut->interactable(),
+            popUp->NoBut == nullptr || popUp->NoBut->interactable()};
+}
+
+void Alerts::SetLiveFlags(ButtonFlags flags) {
+    DownloadPopUp* popUp = GetComponent<DownloadPopUp>();
+    if (popUp == nullptr) {
+        return;
+    }
+    if (popUp->YesBut != nullptr) {
+        popUp->YesBut->set_interactable(flags.yes);
+    }
+    if (popUp->NoBut != nullptr) {
+        popUp->NoBut->set_interactable(flags.no);
+    }
+}
+
+// ---- Message panel ---------------------------------------------------------------------------
 
 void Alerts::CallWithText(const std::string& MainImage, std::function<void()> method,
                           const std::string& Txt, const std::string& btnText, bool confetti) {
+    Route(MessageCall{MainImage, std::move(method), Txt, btnText, confetti});
+}
+
+void Alerts::ShowMessage(MessageCall call) {
     if (image1 != nullptr) {
-        image1->set_enabled(!MainImage.empty());
-        image1->sprite = MainImage;
+        image1->set_enabled(!call.image.empty());
+        image1->sprite = call.image;
     }
     if (buttonText != nullptr) {
         buttonText->onClick.RemoveAllListeners();  // what the scene wired stays
-        if (method) {
-            buttonText->onClick.AddListener(std::move(method));
-        }
-        buttonText->onClick.AddListener([this] {
-            if (DefaultAlert != nullptr) {
-                DefaultAlert->SetTrigger("Hide");
+        // One listener that first takes the answer, so a second press while the panel closes
+        // finds nothing to answer, and a dialog the action itself calls waits its turn.
+        buttonText->onClick.AddListener([this, method = std::move(call.method)] {
+            if (!Answer(kMessage)) {
+                return;
+            }
+            if (buttonText != nullptr) {
+                buttonText->onClick.RemoveAllListeners();
+            }
+            if (method) {
+                method();
             }
         });
     }
     if (text != nullptr) {
-        text->text = Txt;
+        text->text = call.text;
     }
     if (engine::Text* label = LabelOf(buttonText)) {
-        label->text = btnText;
+        label->text = call.button;
     }
-    if (DefaultAlert != nullptr) {
-        DefaultAlert->SetTrigger("Show");
-    }
-    if (confetti) {
+    if (call.confetti) {
         Wait::Stop(pendingConfetti_);
         const engine::Ref<Alerts> self(this);
         pendingConfetti_ = Wait::ForSeconds(kConfettiDelay, [self] {
@@ -62,15 +236,6 @@ void Alerts::CallWithText(const std::string& MainImage, std::function<void()> me
         Wait::Stop(pendingConfetti_);
         StopConfetti();
     }
-}
-
-bool Alerts::IsBusy() const {
-    for (const engine::Animator* panel : {DefaultAlert, DownloadAlert, AlertError}) {
-        if (panel != nullptr && !panel->IsInState("Hidden")) {
-            return true;
-        }
-    }
-    return false;
 }
 
 void Alerts::StartConfetti() {
@@ -106,71 +271,85 @@ Alerts::AlertData Alerts::CallYesNoAlert(std::function<void()> NoButtonAction,
                                          const std::string& MiniText, const std::string& BtnNo,
                                          const std::string& BtnYes) {
     AlertData data{GetComponent<DownloadPopUp>()};
-    DownloadPopUp* popUp = data.downloadPopUp;
-    if (popUp == nullptr) {
+    if (data.downloadPopUp == nullptr) {
         return data;
     }
+    Route(YesNoCall{std::move(NoButtonAction), std::move(YesButtonAction), MainText, MainImage,
+                    ActiveAdditionalImages, MiniText, BtnNo, BtnYes, std::nullopt});
+    return data;
+}
+
+void Alerts::ShowYesNo(YesNoCall call) {
+    DownloadPopUp* popUp = GetComponent<DownloadPopUp>();
+    if (popUp == nullptr) {
+        return;
+    }
     if (popUp->MainImage != nullptr) {
-        popUp->MainImage->set_enabled(!MainImage.empty());
-        popUp->MainImage->sprite = MainImage;
+        popUp->MainImage->set_enabled(!call.mainImage.empty());
+        popUp->MainImage->sprite = call.mainImage;
     }
-    if (NoButtonAction) {
-        popUp->No.Subscribe(std::move(NoButtonAction));
+    if (call.no) {
+        popUp->No.Subscribe(std::move(call.no));
     }
-    if (YesButtonAction) {
-        popUp->Yes.Subscribe(std::move(YesButtonAction));
+    if (call.yes) {
+        popUp->Yes.Subscribe(std::move(call.yes));
     }
     if (popUp->MiniText != nullptr) {
-        popUp->MiniText->text = MiniText;
+        popUp->MiniText->text = call.miniText;
     }
     if (popUp->MainText != nullptr) {
-        popUp->MainText->text = MainText;
+        popUp->MainText->text = call.mainText;
     }
     if (engine::Text* yesLabel = LabelOf(popUp->YesBut)) {
-        yesLabel->text = BtnYes;
+        yesLabel->text = call.yesLabel;
     }
     if (popUp->NoBut != nullptr) {
         if (auto* noLabel = popUp->NoBut->GetComponent<engine::Text>()) {
-            noLabel->text = BtnNo;
+            noLabel->text = call.noLabel;
         }
     }
     for (engine::Image* picture : popUp->AdditionalImages) {
         if (picture == nullptr) {
             continue;
         }
-        picture->gameObject().SetActive(!ActiveAdditionalImages.empty());
-        if (!ActiveAdditionalImages.empty()) {
-            picture->sprite = ActiveAdditionalImages;
+        picture->gameObject().SetActive(!call.sideImage.empty());
+        if (!call.sideImage.empty()) {
+            picture->sprite = call.sideImage;
         }
     }
-    if (DownloadAlert != nullptr) {
-        DownloadAlert->SetTrigger("Show");
-    }
-    return data;
 }
 
+// ---- Status panel ----------------------------------------------------------------------------
+
 void Alerts::CallSuccess(const std::string& Txt) {
-    if (image != nullptr) {
-        image->overrideSprite = suc;
-    }
-    if (alertText != nullptr) {
-        alertText->text = Txt;
-    }
-    if (AlertError != nullptr) {
-        AlertError->SetTrigger("Show");
-    }
+    Route(StatusCall{true, Txt});
 }
 
 void Alerts::CallError(const std::string& Txt) {
+    Route(StatusCall{false, Txt});
+}
+
+void Alerts::ShowStatus(const StatusCall& call) {
+    EnsureStatusTapTarget();
     if (image != nullptr) {
-        image->overrideSprite = err;
+        image->overrideSprite = call.success ? suc : err;
     }
     if (alertText != nullptr) {
-        alertText->text = Txt;
+        alertText->text = call.text;
     }
-    if (AlertError != nullptr) {
-        AlertError->SetTrigger("Show");
+    statusShownFor_ = 0.0F;  // a new text gets its full time
+}
+
+// The status panel's shade covers the whole screen; a tap anywhere on it reaches this button
+// on the panel's holder, since nothing inside the panel takes clicks.
+void Alerts::EnsureStatusTapTarget() {
+    if (AlertError == nullptr || !statusTap_.IsGone()) {
+        return;
     }
+    auto& tap = AlertError->gameObject().AddComponent<engine::Button>();
+    tap.transition = engine::Button::Transition::None;
+    tap.onClick.AddPersistentListener([this] { Answer(kStatus); });
+    statusTap_ = &tap;
 }
 
 }  // namespace numbers

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <array>
+#include <deque>
 #include <functional>
+#include <optional>
 #include <string>
+#include <variant>
 
 #include "engine/core/Component.h"
 #include "engine/time/Routine.h"
@@ -18,6 +22,11 @@ class AudioSourcePlayer;
 
 // Every dialog of the game: the message panel (one button, a picture, confetti), the yes/no
 // panel and the status panel. Panels open and close by their animators' "Show" and "Hide".
+//
+// One dialog is on screen at a time. A call to the panel that holds an unanswered dialog joins
+// it (a message replaces the text and action, yes/no actions add up); any other call waits in
+// line and opens once every panel is fully hidden. A dialog is answered once: a press on a
+// closing panel does nothing. The status panel closes by itself after a while, or on a tap.
 class Alerts final : public engine::Component {
   public:
     // What a yes/no call returns: the panel, so the caller can adjust its buttons.
@@ -54,16 +63,82 @@ class Alerts final : public engine::Component {
     void CallSuccess(const std::string& Txt);
     void CallError(const std::string& Txt);
 
-    // True while any dialog is on screen, opening or closing: the board waits for its decision.
+    // True while any dialog is on screen, opening or closing, or waits its turn: the board waits
+    // for its decision.
     bool IsBusy() const;
 
+    // A press of a yes/no button: true, and the panel starts closing, when it answers the
+    // dialog on screen; false for a press that answers nothing (the panel already closes).
+    bool TakeYesNoAnswer();
+
+    // How long the status panel stays up without a tap.
+    static constexpr float kStatusSeconds = 2.0F;
+
     void Awake() override;
+    void Update() override;
 
   private:
+    enum Panel { kMessage, kYesNo, kStatus, kPanelCount };
+    struct ButtonFlags {
+        bool yes = true;
+        bool no = true;
+    };
+    struct MessageCall {
+        std::string image;
+        std::function<void()> method;
+        std::string text;
+        std::string button;
+        bool confetti = false;
+    };
+    struct YesNoCall {
+        std::function<void()> no;
+        std::function<void()> yes;
+        std::string mainText;
+        std::string mainImage;
+        std::string sideImage;
+        std::string miniText;
+        std::string noLabel;
+        std::string yesLabel;
+        // How its caller left the buttons, kept here once a later waiting call takes them over.
+        std::optional<ButtonFlags> flags;
+    };
+    struct StatusCall {
+        bool success = true;
+        std::string text;
+    };
+    // In the order of Panel, so a request's index names its panel.
+    using Request = std::variant<MessageCall, YesNoCall, StatusCall>;
+
+    engine::Animator* AnimatorOf(Panel panel) const;
+    bool PanelBusy(Panel panel) const;
+    bool AnyPanelBusy() const;
+    // Whether a new dialog may open now rather than wait in line.
+    bool CanOpenNow() const { return pending_.empty() && !AnyPanelBusy(); }
+    void Open(Panel panel);
+    // Marks the panel's dialog answered and starts closing it; false when there was none.
+    bool Answer(Panel panel);
+    // Joins the panel's open dialog, opens a new one, or lines it up behind the one on screen.
+    void Route(Request request);
+    void Enqueue(Request request);
+    void OpenNext();
+    void Show(Request request);
+
+    void ShowMessage(MessageCall call);
+    void ShowYesNo(YesNoCall call);
+    void ShowStatus(const StatusCall& call);
+    void EnsureStatusTapTarget();
+    ButtonFlags LiveFlags() const;
+    void SetLiveFlags(ButtonFlags flags);
+
     void StartConfetti();
     void StopConfetti();
 
     engine::RoutineHandle pendingConfetti_;
+    // Per panel: it holds a dialog that is not answered yet (the animator may not show it yet).
+    std::array<bool, kPanelCount> open_{};
+    std::deque<Request> pending_;
+    float statusShownFor_ = 0.0F;
+    engine::Ref<engine::Button> statusTap_;
     static inline engine::Ref<Alerts> alertCall_;
 };
 

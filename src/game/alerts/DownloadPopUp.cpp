@@ -27,10 +27,13 @@ void DownloadPopUp::PressNo() {
 }
 
 void DownloadPopUp::Answer(engine::Event<>& chosen) {
-    chosen.Raise();
-    if (Alerts* alerts = Alerts::AlertCall(); alerts != nullptr && alerts->DownloadAlert) {
-        alerts->DownloadAlert->SetTrigger("Hide");
+    Alerts* alerts = Alerts::AlertCall();
+    if (alerts != nullptr && !alerts->TakeYesNoAnswer()) {
+        return;  // the panel closes already: this press answers nothing
     }
+    // The panel is reset before the chosen actions run, so a dialog one of them calls starts
+    // clean and waits its turn, instead of losing its actions and button settings to this reset.
+    const engine::Event<> actions = chosen;
     Yes.Clear();
     No.Clear();
     if (YesBut != nullptr) {
@@ -39,6 +42,7 @@ void DownloadPopUp::Answer(engine::Event<>& chosen) {
     if (NoBut != nullptr) {
         NoBut->set_interactable(true);
     }
+    actions.Raise();
 }
 
 }  // namespace numbers

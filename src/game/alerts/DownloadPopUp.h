@@ -10,8 +10,9 @@
 
 namespace numbers {
 
-// The yes/no panel. Each dialog's actions run once: a press runs them, closes the panel, forgets
-// every action and makes both buttons interactable again.
+// The yes/no panel. Each dialog's actions run once: a press closes the panel, forgets every
+// action, makes both buttons interactable again and runs the chosen actions. A press on a panel
+// that closes already does nothing.
 class DownloadPopUp final : public engine::Component {
   public:
     engine::Event<> Yes;
