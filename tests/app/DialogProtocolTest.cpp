@@ -113,23 +113,19 @@ TEST_F(DialogProtocol, AStrayNoDoesNotCloseTheNextRestartDialog) {
 
 // Restart pressed while the last row still fades: the restart dialog is answered first, and the
 // won-level dialog comes only once it has closed, never under it.
-TEST_F(DialogProtocol, RestartDuringTheLastFadeAsksFirstAndTheWinFollows) {
-    const auto replies =
-        Run({kWinTheLevel[0], kWinTheLevel[1], Press("restart"), Advance(1.5), kState, Press("yes"),
-             Advance(0.5), kState, Press("message"), Advance(0.5), kState});
-    ASSERT_EQ(replies.size(), 11U);
-    const Json& asking = replies[4];
-    EXPECT_EQ(asking["state"]["cells"], 0) << "the level is won under the dialog";
-    EXPECT_TRUE(Visible(asking, "yes"));
-    EXPECT_FALSE(Visible(asking, "message")) << "one dialog at a time";
-    const Json& restarted = replies[7];
-    EXPECT_FALSE(Visible(restarted, "yes"));
-    EXPECT_TRUE(Visible(restarted, "message")) << "the win comes after the answer";
-    EXPECT_EQ(restarted["state"]["cells"], 27);
-    EXPECT_EQ(restarted["state"]["score"], 30 + 50);
-    const Json& next = replies[10];
+TEST_F(DialogProtocol, RestartDuringTheLastFadeAsksNothingAndTheWinComesAlone) {
+    const auto replies = Run({kWinTheLevel[0], kWinTheLevel[1], Press("restart"), kState,
+                              Advance(1.5), kState, Press("message"), Advance(0.5), kState});
+    ASSERT_EQ(replies.size(), 9U);
+    const Json& pressed = replies[3];
+    EXPECT_EQ(pressed["state"]["cells"], 0) << "the level is won while its row fades";
+    EXPECT_FALSE(Visible(pressed, "yes")) << "an emptied board has nothing to restart";
+    const Json& won = replies[5];
+    EXPECT_TRUE(Visible(won, "message"));
+    EXPECT_FALSE(Visible(won, "yes"));
+    const Json& next = replies[8];
     EXPECT_FALSE(Visible(next, "message"));
-    EXPECT_FALSE(Visible(next, "yes"));
+    EXPECT_EQ(next["state"]["cells"], 27);
     EXPECT_EQ(next["state"]["score"], 30 + 50 + 500);
 }
 

@@ -195,18 +195,14 @@ TEST_F(DialogFlow, AWaitingYesNoDialogKeepsTheButtonsItsCallerSet) {
 }
 
 // The real case: restart pressed while the last row still fades; the won level comes after.
-TEST_F(DialogFlow, RestartDuringTheLastFadeShowsTheWonLevelOnlyAfterTheAnswer) {
+TEST_F(DialogFlow, RestartDuringTheLastFadeAsksNothingAndTheWinComesAlone) {
     Launch();
     Deal({1, 9});
     Tap(0);
     Tap(1);
-    Press(controller().restart);
+    Press(controller().restart);  // the board is empty: the level is won, nothing to restart
+    EXPECT_TRUE(alerts().DownloadAlert->IsInState("Hidden"));
     host->Advance(1.5);
-    ASSERT_TRUE(board().Grid.empty()) << "the level was won under the dialog";
-    EXPECT_TRUE(alerts().DownloadAlert->IsInState("Shown"));
-    EXPECT_TRUE(alerts().DefaultAlert->IsInState("Hidden"));
-    Press(popUp().YesBut);
-    host->Advance(0.5);
     EXPECT_TRUE(alerts().DefaultAlert->IsInState("Shown"));
     EXPECT_TRUE(alerts().DownloadAlert->IsInState("Hidden"));
 }
