@@ -1,146 +1,147 @@
 #include "app/CommandLine.h"
 
+#include <CLI/CLI.hpp>
+#include <algorithm>
 #include <charconv>
-#include <functional>
-#include <map>
+#include <limits>
+#include <memory>
+
+#include "app/Launch.h"
 
 namespace app {
 
 namespace {
 
+constexpr int kMaxSide = 8192;
+
 template <class T>
-bool ParseNumber(const std::string& text, T& value) {
+std::optional<T> WholeNumber(const std::string& text) {
+    T value{};
     const char* end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, value);
-    return result.ec == std::errc() && result.ptr == end;
+    if (text.empty() || text[0] == '-' || result.ec != std::errc() || result.ptr != end) {
+        return std::nullopt;
+    }
+    return value;
 }
 
-// WxH with both sides from 1 to 8192.
-bool ParseSize(const std::string& text, int& width, int& height) {
+// WxH with both sides from 1 to kMaxSide.
+std::optional<std::pair<int, int>> Size(const std::string& text) {
     const auto x = text.find('x');
     if (x == std::string::npos) {
-        return false;
+        return std::nullopt;
     }
-    return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) &&
-           width > 0 && height > 0 && width <= 8192 && height <= 8192;
+    const auto width = WholeNumber<int>(text.substr(0, x));
+    const auto height = WholeNumber<int>(text.substr(x + 1));
+    if (!width || !height || *width < 1 || *height < 1 || *width > kMaxSide || *height > kMaxSide) {
+        return std::nullopt;
+    }
+    return std::pair(*width, *height);
+}
+
+// A check whose message says what the option takes. It runs on the text before anything reads
+// it, so a value the option's type would wrap or cut (a negative seed, a frame count past the
+// int range) is refused, not changed.
+CLI::Validator Takes(const std::string& what, std::function<bool(const std::string&)> ok) {
+    return CLI::Validator(
+        [what, ok = std::move(ok)](std::string& value) {
+            return ok(value) ? std::string() : "takes " + what + ", not \"" + value + "\"";
+        },
+        "");
+}
+
+// Our three ways to start in place of CLI11's one-line synopsis.
+class UsageFormatter : public CLI::Formatter {
+  public:
+    std::string make_usage(const CLI::App* /*app*/, std::string /*name*/) const override {
+        return "usage: numbers [options]                             play in a window\n"
+               "       numbers --screenshot FILE.png [options]       draw offscreen, save a PNG\n"
+               "       numbers --headless --script FILE|- [options]  play by commands "
+               "(docs/automation.md)\n";
+    }
+};
+
+// The parser, writing into o. One place knows the options, for parsing and for the usage.
+std::unique_ptr<CLI::App> MakeParser(Options& o) {
+    auto app = std::make_unique<CLI::App>("", "numbers");
+    auto formatter = std::make_shared<UsageFormatter>();
+    formatter->column_width(30);
+    app->formatter(formatter);
+    // As before: an option given twice means its last value.
+    app->option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app->set_help_flag("-h,--help", "print this help and exit");
+
+    const auto text = [&](const char* name, std::optional<std::string>& into, const char* type,
+                          const char* help) {
+        return app
+            ->add_option_function<std::string>(
+                name, [&into](const std::string& v) { into = v; }, help)
+            ->type_name(type);
+    };
+    text("--data-dir", o.dataDir, "DIR", "where progress is kept (default $XDG_DATA_HOME/numbers)");
+    text("--assets", o.assetsDir, "DIR", "the game's assets folder");
+    app->add_option_function<std::string>(
+           "--seed", [&o](const std::string& v) { o.seed = WholeNumber<std::uint64_t>(v); },
+           "seeds the random source, so a run can be replayed")
+        ->type_name("N")
+        ->check(Takes(
+            "a whole number from 0 to " + std::to_string(std::numeric_limits<std::uint64_t>::max()),
+            [](const std::string& v) { return WholeNumber<std::uint64_t>(v).has_value(); }));
+    text("--lang", o.lang, "enus|ruru", "the language, instead of the system's")
+        ->check(
+            Takes("enus or ruru", [](const std::string& v) { return v == "enus" || v == "ruru"; }));
+    text("--now", o.now, "YYYY-MM-DDTHH:MM:SS", "the wall clock at start")
+        ->check(Takes("a date and time as YYYY-MM-DDTHH:MM:SS",
+                      [](const std::string& v) { return ParseIsoLocalTime(v).has_value(); }));
+    text("--prefs", o.prefs, "FILE", "a JSON object of stored keys and values to start from");
+    app->add_flag("--headless", o.headless, "no window: play by commands");
+    text("--script", o.script, "FILE|-", "with --headless: the commands (- for standard input)");
+    text("--screenshot", o.screenshot, "FILE.png", "draw offscreen and save a PNG");
+    app->add_option_function<std::string>(
+           "--frames", [&o](const std::string& v) { o.frames = WholeNumber<int>(v); },
+           "frames to run (a screenshot: before it is taken)")
+        ->type_name("N")
+        ->check(Takes("a whole number from 0 to " + std::to_string(std::numeric_limits<int>::max()),
+                      [](const std::string& v) { return WholeNumber<int>(v).has_value(); }));
+    app->add_option_function<std::string>(
+           "--size",
+           [&o](const std::string& v) {
+               const auto size = Size(v);
+               o.width = size->first;
+               o.height = size->second;
+           },
+           "the screenshot's size (default 540x960)")
+        ->type_name("WxH")
+        ->check(
+            Takes("WxH with sides from 1 to " + std::to_string(kMaxSide) + ", for example 540x960",
+                  [](const std::string& v) { return Size(v).has_value(); }));
+    return app;
 }
 
 }  // namespace
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     ParseResult result;
-    Options& o = result.options;
-    // Options that take a value: what each does with it, or the reason it refuses it.
-    using Apply = std::function<std::string(const std::string&)>;
-    const std::map<std::string, Apply> valued = {
-        {"--data-dir",
-         [&](const std::string& v) {
-             o.dataDir = v;
-             return std::string();
-         }},
-        {"--assets",
-         [&](const std::string& v) {
-             o.assetsDir = v;
-             return std::string();
-         }},
-        {"--script",
-         [&](const std::string& v) {
-             o.script = v;
-             return std::string();
-         }},
-        {"--screenshot",
-         [&](const std::string& v) {
-             o.screenshot = v;
-             return std::string();
-         }},
-        {"--prefs",
-         [&](const std::string& v) {
-             o.prefs = v;
-             return std::string();
-         }},
-        {"--now",
-         [&](const std::string& v) {
-             o.now = v;
-             return std::string();
-         }},
-        {"--lang",
-         [&](const std::string& v) {
-             if (v != "enus" && v != "ruru") {
-                 return std::string("--lang takes enus or ruru");
-             }
-             o.lang = v;
-             return std::string();
-         }},
-        {"--seed",
-         [&](const std::string& v) {
-             std::uint64_t seed = 0;
-             if (!ParseNumber(v, seed)) {
-                 return std::string("--seed takes a whole number");
-             }
-             o.seed = seed;
-             return std::string();
-         }},
-        {"--frames",
-         [&](const std::string& v) {
-             int frames = 0;
-             if (!ParseNumber(v, frames) || frames < 0) {
-                 return std::string("--frames takes a whole number of at least 0");
-             }
-             o.frames = frames;
-             return std::string();
-         }},
-        {"--size",
-         [&](const std::string& v) {
-             if (!ParseSize(v, o.width, o.height)) {
-                 return std::string("--size takes WxH, for example 540x960");
-             }
-             return std::string();
-         }},
-    };
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--help" || arg == "-h") {
-            o.help = true;
-            continue;
-        }
-        if (arg == "--headless") {
-            o.headless = true;
-            continue;
-        }
-        const auto option = valued.find(arg);
-        if (option == valued.end()) {
-            result.error = "unknown option " + arg;
-            return result;
-        }
-        if (i + 1 >= args.size()) {
-            result.error = arg + " needs a value";
-            return result;
-        }
-        if (std::string why = option->second(args[++i]); !why.empty()) {
-            result.error = why;
-            return result;
-        }
+    auto parser = MakeParser(result.options);
+    // CLI11 takes the arguments last first.
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    try {
+        parser->parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        result.options.help = true;
+    } catch (const CLI::ParseError& e) {
+        result.error = e.what();
+        return result;
     }
-    if (o.script && !o.headless) {
+    if (result.options.script && !result.options.headless) {
         result.error = "--script goes with --headless";
     }
     return result;
 }
 
 std::string UsageText() {
-    return "usage: numbers [options]                      play in a window\n"
-           "       numbers --screenshot FILE.png [options] draw offscreen and save a PNG\n"
-           "       numbers --headless --script FILE|- [options]  play by commands (see "
-           "docs/automation.md)\n"
-           "options:\n"
-           "  --data-dir DIR   where progress is kept (default $XDG_DATA_HOME/numbers)\n"
-           "  --assets DIR     the game's assets folder\n"
-           "  --seed N         seeds the random source, so a run can be replayed\n"
-           "  --lang enus|ruru the language, instead of the system's\n"
-           "  --now YYYY-MM-DDTHH:MM:SS  the wall clock at start\n"
-           "  --prefs FILE     a JSON object of stored keys and values to start from\n"
-           "  --frames N       frames to run (a screenshot: before it is taken)\n"
-           "  --size WxH       the screenshot's size (default 540x960)\n";
+    Options unused;
+    return MakeParser(unused)->help();
 }
 
 }  // namespace app

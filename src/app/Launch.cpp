@@ -3,7 +3,9 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <system_error>
 
+#include "app/SafeOutputFile.h"
 #include "engine/core/Application.h"
 #include "engine/io/DataDirectory.h"
 #include "engine/time/DateTimeText.h"
@@ -44,6 +46,32 @@ bool ReadPrefs(const std::string& file, LaunchSettings& settings, std::string& e
     return true;
 }
 
+// A folder the player named is used or refused: quietly keeping the progress somewhere else
+// would lose it at the next start with the same option.
+bool UsableDataFolder(const std::filesystem::path& folder, std::string& error) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (!ec && std::filesystem::is_directory(folder, ec)) {
+        return true;
+    }
+    error = "cannot use the data folder " + folder.string() + ": " +
+            (ec ? ec.message() : std::string("it is not a folder"));
+    return false;
+}
+
+// The texts and the sounds' list come from here; a game without them is no game.
+bool UsableAssets(const std::filesystem::path& folder, std::string& error) {
+    std::error_code ec;
+    for (const char* part : {"StreamingAssets/lang", "Resources"}) {
+        if (!std::filesystem::is_directory(folder / part, ec)) {
+            error = "the assets folder " + folder.string() + " is missing or incomplete (no " +
+                    part + "); give the right one with --assets DIR";
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<engine::LocalTime> ParseIsoLocalTime(const std::string& text) {
@@ -58,12 +86,22 @@ std::optional<engine::LocalTime> ParseIsoLocalTime(const std::string& text) {
 
 std::optional<LaunchSettings> PrepareLaunch(const Options& options, std::string& error) {
     LaunchSettings settings;
+    if (options.dataDir && !UsableDataFolder(*options.dataDir, error)) {
+        return std::nullopt;
+    }
+    settings.config.assetsDir =
+        options.assetsDir ? std::filesystem::path(*options.assetsDir) : DefaultAssets();
+    if (!UsableAssets(settings.config.assetsDir, error)) {
+        return std::nullopt;
+    }
     const engine::DataDirectory data = engine::DataDirectory::Resolve(
         options.dataDir ? std::filesystem::path(*options.dataDir) : std::filesystem::path());
     settings.dataDir = data.path();
     settings.analyticsFile = data.File("analytics.jsonl");
-    settings.config.assetsDir =
-        options.assetsDir ? std::filesystem::path(*options.assetsDir) : DefaultAssets();
+    if (options.screenshot && IsInsideFolder(*options.screenshot, settings.dataDir)) {
+        error = "a screenshot is not written into the data folder " + settings.dataDir.string();
+        return std::nullopt;
+    }
     settings.config.storePath = data.StorePath();
     settings.config.screenWidth = 540;
     settings.config.screenHeight = 960;

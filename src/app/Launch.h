@@ -23,8 +23,9 @@ struct LaunchSettings {
     std::vector<std::pair<std::string, std::variant<int, std::string>>> prefs;
 };
 
-// None, with the reason, when an option's value cannot be used (an unreadable prefs file, a
-// date that does not parse).
+// None, with the reason, when an option's value cannot be used (a data folder that cannot be
+// made, an assets folder without the texts, a screenshot aimed into the data folder, an
+// unreadable prefs file, a date that does not parse).
 std::optional<LaunchSettings> PrepareLaunch(const Options& options, std::string& error);
 
 // "YYYY-MM-DDTHH:MM:SS" as local time; none for anything else.

@@ -29,12 +29,21 @@ int RunHeadless(const app::Options& options, const app::LaunchSettings& settings
     app::StartGame(host.engine(), settings);
     host.Step();
     app::AutomationProtocol protocol(
-        host, app::OffscreenScreenshots(host.engine(), settings, options.width, options.height));
+        host, app::OffscreenScreenshots(host.engine(), settings, options.width, options.height),
+        settings.dataDir);
     while (const auto line = in.Next()) {
-        if (line->find_first_not_of(" \t\r") == std::string::npos) {
+        if (line->tooLong) {
+            std::cout << app::AutomationProtocol::ErrorReply("line longer than " +
+                                                             std::to_string(in.maxLine()) +
+                                                             " bytes; skipped to its end")
+                      << '\n'
+                      << std::flush;
             continue;
         }
-        std::cout << protocol.Handle(*line) << '\n' << std::flush;
+        if (line->text.find_first_not_of(" \t\r") == std::string::npos) {
+            continue;
+        }
+        std::cout << protocol.Handle(line->text) << '\n' << std::flush;
         if (protocol.finished()) {
             return EXIT_SUCCESS;
         }

@@ -32,6 +32,41 @@ TEST(Program, AnUnknownOptionExitsWithUsage) {
     EXPECT_NE(run.output.find("usage: numbers"), std::string::npos);
 }
 
+// A launch setting that cannot be used ends the launch with the reason, before anything is
+// read or written: nothing runs on a stand-in the player did not ask for.
+TEST(Program, ALaunchSettingThatCannotBeUsedStopsTheLaunch) {
+    testing_support::TempDir dir;
+    const std::string root = dir.path().string();
+    std::ofstream(dir.path() / "file") << "x";
+    std::filesystem::create_directories(dir.path() / "no-assets");
+    std::filesystem::create_directories(dir.path() / "data");
+    std::ofstream(dir.path() / "script") << "{\"cmd\":\"state\"}\n";
+    const std::string play = " --headless --script " + root + "/script";
+    struct Case {
+        std::string arguments;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"--data-dir " + root + "/file/data" + play,
+         "numbers: cannot use the data folder " + root + "/file/data"},
+        {"--data-dir " + root + "/file" + play, "numbers: cannot use the data folder"},
+        {"--data-dir " + root + "/data --assets " + root + "/no-assets" + play,
+         "numbers: the assets folder " + root + "/no-assets is missing or incomplete"},
+        {"--data-dir " + root + "/data --now 2026-02-30T10:00:00" + play, "usage: numbers"},
+        {"--data-dir " + root + "/data --screenshot " + root + "/data/prefs.db",
+         "numbers: a screenshot is not written into the data folder"},
+        {"--data-dir " + root + "/data --screenshot " + root + "/data/../data/shot.png",
+         "numbers: a screenshot is not written into the data folder"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = RunProgram(c.arguments);
+        EXPECT_EQ(run.status, 2) << c.arguments << "\n" << run.output;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << c.arguments << "\n" << run.output;
+        EXPECT_EQ(run.output.find("{\"ok\""), std::string::npos) << "no game ran: " << c.arguments;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "data" / "prefs.db"));
+}
+
 }  // namespace
 
 namespace {

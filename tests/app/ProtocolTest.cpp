@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <thread>
 
+#include "engine/io/KeyValueStore.h"
 #include "support/RunBinary.h"
 #include "support/TempDir.h"
 
@@ -15,6 +19,8 @@ using Json = nlohmann::json;
 // Runs a script against the headless game and returns the replies, one per command.
 class Protocol : public testing::Test {
   protected:
+    std::filesystem::path Data() const { return dir.path() / "data"; }
+
     std::vector<Json> Run(const std::vector<std::string>& commands, const Json& prefs = Json()) {
         {
             std::ofstream script(dir.path() / "script.jsonl");
@@ -81,6 +87,16 @@ TEST_F(Protocol, APairClearsAndScores) {
               state["sounds"].end());
 }
 
+// The log is read by people; a first launch (tutorial and all) adds nothing empty to it.
+TEST_F(Protocol, AFirstLaunchLogsNoEmptyLines) {
+    const auto replies = Run({R"({"cmd":"state"})"});
+    ASSERT_EQ(replies.size(), 1U);
+    ASSERT_FALSE(replies[0]["state"]["log"].empty());
+    for (const Json& line : replies[0]["state"]["log"]) {
+        EXPECT_NE(line["text"], "") << line.dump();
+    }
+}
+
 TEST_F(Protocol, AddingNumbersAndARemovedRow) {
     const auto replies = Run(
         {R"({"cmd":"press","button":"add"})", R"({"cmd":"state"})", R"({"cmd":"tap","index":0})",
@@ -117,14 +133,20 @@ TEST_F(Protocol, QuitSavesAndTheNextLaunchRestores) {
 }
 
 TEST_F(Protocol, BadCommandsAreAnsweredAndNeverCrash) {
-    const auto replies =
-        Run({"not json", "[1]", R"({"cmd":"fly"})", R"({"nocmd":1})",
-             R"({"cmd":"tap","index":999})", R"({"cmd":"tap","index":"x"})",
-             R"({"cmd":"press","button":"nothing"})", R"({"cmd":"press","button":"yes"})",
-             R"({"cmd":"advance","seconds":-1})", R"({"cmd":"clock","set":"tomorrow"})",
-             R"({"cmd":"app","event":"x"})", R"({"cmd":"state"})"},
-            Returning({1, 9}));
-    ASSERT_EQ(replies.size(), 12U);
+    std::string longPath = "0";
+    for (int i = 0; i < 1000; ++i) {
+        longPath += ",1";
+    }
+    const auto replies = Run(
+        {"not json", "[1]", R"({"cmd":"fly"})", R"({"nocmd":1})", R"({"cmd":"tap","index":999})",
+         R"({"cmd":"tap","index":"x"})", R"({"cmd":"press","button":"nothing"})",
+         R"({"cmd":"press","button":"yes"})", R"({"cmd":"advance","seconds":-1})",
+         R"({"cmd":"clock","set":"tomorrow"})", R"({"cmd":"app","event":"x"})",
+         // A line of brackets would cost memory in proportion before the parser refused it.
+         R"({"cmd":"state","x":)" + std::string(100000, '[') + std::string(100000, ']') + "}",
+         R"({"cmd":"drag","path":[)" + longPath + "]}", R"({"cmd":"state"})"},
+        Returning({1, 9}));
+    ASSERT_EQ(replies.size(), 14U);
     const char* errors[] = {"malformed command: one JSON object a line",
                             "malformed command: one JSON object a line",
                             "unknown command fly",
@@ -135,12 +157,14 @@ TEST_F(Protocol, BadCommandsAreAnsweredAndNeverCrash) {
                             "the button yes is hidden",
                             "seconds out of range",
                             "\"set\" takes YYYY-MM-DDTHH:MM:SS",
-                            "app takes blur, focus, pause, resume or quit"};
-    for (std::size_t i = 0; i < 11; ++i) {
+                            "app takes blur, focus, pause, resume or quit",
+                            "malformed command: nested deeper than 16 levels",
+                            "a drag passes at most 1000 positions"};
+    for (std::size_t i = 0; i < std::size(errors); ++i) {
         EXPECT_EQ(replies[i]["ok"], false) << i;
         EXPECT_EQ(replies[i]["error"], errors[i]) << i;
     }
-    EXPECT_EQ(replies[11]["ok"], true);
+    EXPECT_EQ(replies.back()["ok"], true);
 }
 
 TEST_F(Protocol, TheRestartDialogIsPressedLikeAPerson) {
@@ -196,6 +220,125 @@ TEST(QuitSignal, ATerminatedGameSavesAndExitsCleanly) {
     ASSERT_FALSE(reply.is_discarded()) << after.output;
     EXPECT_TRUE(reply["state"]["prefs"].contains("LastGrid"))
         << "the board was saved on the way out";
+}
+
+}  // namespace
+
+namespace {
+
+using Json = nlohmann::json;
+
+class HostileInput : public Protocol {};
+
+// A stored string that is not UTF-8 (an older build, an outside tool, a bad disk) stays in the
+// store from one start to the next; the replies carry it with the bad bytes replaced.
+TEST_F(HostileInput, BytesThatAreNotUtf8AreRepliedReplacedAndPlayGoesOn) {
+    {
+        engine::KeyValueStore store(Data() / "prefs.db");
+        store.SetString("Name", "caf\xE9 \xFF!");
+        store.SetInt("Tutorial", 1);
+        ASSERT_TRUE(store.Save());
+    }
+    const auto replies =
+        Run({R"({"cmd":"state"})", R"({"cmd":"advance","seconds":0.5})", R"({"cmd":"state"})"});
+    ASSERT_EQ(replies.size(), 3U) << "every command answered";
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(replies[0]["state"]["prefs"]["Name"], "caf\xEF\xBF\xBD \xEF\xBF\xBD!");
+    EXPECT_EQ(replies[1]["ok"], true);
+    EXPECT_EQ(replies[2]["ok"], true);
+}
+
+// The cap keeps one line from holding the game's memory; the reader looks at each byte once,
+// so even a line far over the cap costs little time, and the game goes on at the next line.
+TEST_F(HostileInput, ALineOverTheCapIsRefusedAndTheNextLineIsRead) {
+    constexpr std::size_t kCap = std::size_t{1} << 20;
+    const auto padded = [](std::size_t length) {
+        std::string line = R"({"cmd":"advance","seconds":0,"pad":")";
+        line += std::string(length - line.size() - 2, 'p');
+        return line + "\"}";
+    };
+    const auto started = std::chrono::steady_clock::now();
+    const auto replies = Run({std::string(std::size_t{64} << 20, 'x'), R"({"cmd":"state"})",
+                              padded(kCap + 1), padded(kCap)});
+    const auto took = std::chrono::steady_clock::now() - started;
+    ASSERT_EQ(replies.size(), 4U);
+    const std::string tooLong = "line longer than 1048576 bytes; skipped to its end";
+    EXPECT_EQ(replies[0]["error"], tooLong);
+    EXPECT_EQ(replies[1]["ok"], true);
+    EXPECT_EQ(replies[2]["error"], tooLong);
+    EXPECT_EQ(replies[3]["ok"], true) << "a line of exactly the cap is read";
+    EXPECT_LT(took, std::chrono::seconds(20));
+}
+
+// Writing a screenshot over the store (or into its folder) would lose the progress at the next
+// start; links that lead there count too. Elsewhere a screenshot replaces its file whole.
+TEST_F(HostileInput, AScreenshotNeverLandsInTheDataFolder) {
+    Run({R"({"cmd":"tap","index":0})", R"({"cmd":"tap","index":1})",
+         R"({"cmd":"advance","seconds":2})", R"({"cmd":"app","event":"quit"})"},
+        Returning({3, 7, 4}));
+    namespace fs = std::filesystem;
+    fs::create_directory_symlink(Data(), dir.path() / "alias");
+    fs::create_symlink(Data() / "prefs.db", dir.path() / "link.png");
+    const fs::path shot = dir.path() / "shot.png";
+    std::ofstream(shot) << "an older picture";
+    const auto screenshot = [](const fs::path& path) {
+        return Json{{"cmd", "screenshot"}, {"path", path.string()}}.dump();
+    };
+    const auto replies = Run(
+        {screenshot(Data() / "prefs.db"), screenshot(Data() / ".." / "data" / "analytics.jsonl"),
+         screenshot(dir.path() / "alias" / "new.png"), screenshot(dir.path() / "link.png"),
+         screenshot(Data()), screenshot(shot), R"({"cmd":"state"})"});
+    ASSERT_EQ(replies.size(), 7U);
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(replies[i]["ok"], false) << i;
+        EXPECT_EQ(replies[i]["error"].get<std::string>().rfind(
+                      "screenshots are not written into the data folder", 0),
+                  0U)
+            << replies[i].dump();
+    }
+    EXPECT_FALSE(fs::exists(Data() / "new.png"));
+    EXPECT_EQ(replies[5]["ok"], true) << replies[5].dump();
+    std::ifstream in(shot, std::ios::binary);
+    char signature[4] = {};
+    in.read(signature, sizeof signature);
+    EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+    for (const auto& entry : fs::directory_iterator(dir.path())) {
+        EXPECT_NE(entry.path().filename().string().rfind(".shot.png", 0), 0U)
+            << "a temporary file stayed: " << entry.path();
+    }
+    const auto after = Run({R"({"cmd":"state"})"});
+    ASSERT_EQ(after.size(), 1U);
+    EXPECT_EQ(after[0]["state"]["score"], 30) << "the store survived";
+    EXPECT_EQ(after[0]["state"]["cells"], 3);
+}
+
+// SIGTERM was seen only between lines; a long advance must end at the signal, and the game
+// then quits the normal way, which saves.
+TEST(QuitSignal, ALongAdvanceEndsAtTheSignalAndTheGameSaves) {
+    testing_support::TempDir dir;
+    const std::string data = (dir.path() / "data").string();
+    testing_support::GameProcess game({"--headless", "--script", "-", "--data-dir", data});
+    ASSERT_TRUE(game.started());
+    ASSERT_TRUE(game.Send(R"({"cmd":"state"})"));
+    ASSERT_TRUE(game.ReadLine(std::chrono::seconds(60))) << "the game is up, its signals set";
+    ASSERT_TRUE(game.Send(R"({"cmd":"advance","seconds":3600})"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const auto signalled = std::chrono::steady_clock::now();
+    game.Signal(SIGTERM);
+    const auto reply = game.ReadLine(std::chrono::seconds(60));
+    ASSERT_TRUE(reply);
+    const Json answer = Json::parse(*reply, nullptr, false);
+    EXPECT_EQ(answer["ok"], true) << *reply;
+    EXPECT_LT(answer["time"].get<double>(), 3600.0) << "the advance stopped at the signal";
+    EXPECT_EQ(game.Wait(), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - signalled, std::chrono::seconds(5));
+    std::ofstream(dir.path() / "state.jsonl") << "{\"cmd\":\"state\"}\n";
+    const auto after = testing_support::RunNumbers(
+        "--headless --data-dir " + data + " --script " + (dir.path() / "state.jsonl").string(),
+        false);
+    const auto state = Json::parse(after.output, nullptr, false);
+    ASSERT_FALSE(state.is_discarded()) << after.output;
+    EXPECT_TRUE(state["state"]["prefs"].contains("LastGrid")) << "saved on the way out";
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "app/Launch.h"
+#include "app/QuitSignals.h"
+#include "app/SafeOutputFile.h"
 #include "app/automation/NamedButtons.h"
 #include "app/automation/StateReport.h"
 #include "backends/headless/HeadlessEngine.h"
@@ -53,10 +55,42 @@ double Seconds(const AutomationProtocol::Json& value, bool allowNegative) {
     return s;
 }
 
+// The deepest nesting of objects and lists in a line, read without building anything. Brackets
+// inside strings do not count; a malformed line is left to the parser.
+int NestingDepth(std::string_view line) {
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : line) {
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+std::string Dump(const AutomationProtocol::Json& reply) {
+    return reply.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
 }  // namespace
 
-AutomationProtocol::AutomationProtocol(backends::HeadlessEngine& host, Screenshot screenshot)
-    : host_(host), screenshot_(std::move(screenshot)) {
+AutomationProtocol::AutomationProtocol(backends::HeadlessEngine& host, Screenshot screenshot,
+                                       std::filesystem::path dataDir)
+    : host_(host), screenshot_(std::move(screenshot)), dataDir_(std::move(dataDir)) {
     commands_ = {
         {"state", [this](const Json& c) { return State(c); }},
         {"tap", [this](const Json& c) { return Tap(c); }},
@@ -69,10 +103,18 @@ AutomationProtocol::AutomationProtocol(backends::HeadlessEngine& host, Screensho
     };
 }
 
+std::string AutomationProtocol::ErrorReply(const std::string& message) {
+    return Dump(Json::object({{"ok", false}, {"error", message}}));
+}
+
 std::string AutomationProtocol::Handle(std::string_view line) {
     Json reply = Json::object();
-    const Json command = Json::parse(line, nullptr, false);
     try {
+        if (NestingDepth(line) > kMaxNesting) {
+            throw Refusal("malformed command: nested deeper than " + std::to_string(kMaxNesting) +
+                          " levels");
+        }
+        const Json command = Json::parse(line, nullptr, false);
         if (command.is_discarded() || !command.is_object()) {
             throw Refusal("malformed command: one JSON object a line");
         }
@@ -96,7 +138,13 @@ std::string AutomationProtocol::Handle(std::string_view line) {
         reply =
             Json::object({{"ok", false}, {"error", std::string("internal error: ") + e.what()}});
     }
-    return reply.dump();
+    try {
+        return Dump(reply);
+    } catch (const std::exception& e) {
+        // Replacing bad bytes leaves nothing that dump() refuses; should that change, the game
+        // still answers and goes on.
+        return ErrorReply(std::string("internal error: ") + e.what());
+    }
 }
 
 AutomationProtocol::Json AutomationProtocol::State(const Json& /*command*/) {
@@ -161,6 +209,9 @@ AutomationProtocol::Json AutomationProtocol::Drag(const Json& command) {
     if (!path.is_array() || path.empty()) {
         throw Refusal("\"path\" is a list of board positions");
     }
+    if (path.size() > kMaxDragSteps) {
+        throw Refusal("a drag passes at most " + std::to_string(kMaxDragSteps) + " positions");
+    }
     std::vector<int> indices;
     for (const Json& step : path) {
         indices.push_back(BoardIndex(step));
@@ -187,7 +238,13 @@ AutomationProtocol::Json AutomationProtocol::Advance(const Json& command) {
     if (seconds > kMaxAdvanceSeconds) {
         throw Refusal("advance at most 3600 seconds at a time");
     }
-    host_.Advance(seconds);
+    // Frame by frame as HeadlessEngine::Advance does, but a quit signal ends the wait: the
+    // script stops here and the game quits the normal way, which saves.
+    const auto frames =
+        static_cast<long>(std::ceil(seconds / backends::HeadlessEngine::kFrameSeconds - 1e-6));
+    for (long i = 0; i < frames && !QuitSignalled(); ++i) {
+        host_.Step();
+    }
     return {{"time", host_.world().time().time()}};
 }
 
@@ -230,8 +287,19 @@ AutomationProtocol::Json AutomationProtocol::TakeScreenshot(const Json& command)
     if (!path.is_string() || path.get<std::string>().empty()) {
         throw Refusal("\"path\" is a file name");
     }
-    std::string error = "screenshots need the desktop backend";
-    if (!screenshot_ || !screenshot_(path.get<std::string>(), error)) {
+    const std::filesystem::path target(path.get<std::string>());
+    if (IsInsideFolder(target, dataDir_)) {
+        throw Refusal("screenshots are not written into the data folder " + dataDir_.string());
+    }
+    if (!screenshot_) {
+        throw Refusal("screenshots need the desktop backend");
+    }
+    // Through a temporary file beside the target: a failed or interrupted screenshot never
+    // leaves half a file under the asked name.
+    std::string error;
+    if (!WriteThroughTemporary(
+            target, [&](const std::filesystem::path& temp) { return screenshot_(temp, error); },
+            error)) {
         throw Refusal(error);
     }
     return Json::object();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -23,15 +25,25 @@ class AutomationProtocol {
     // Draws the current frame into a PNG; false (with the reason) when it cannot.
     using Screenshot = std::function<bool(const std::string& path, std::string& error)>;
 
-    AutomationProtocol(backends::HeadlessEngine& host, Screenshot screenshot);
+    // Screenshots are never written inside dataDir, where the store lives.
+    AutomationProtocol(backends::HeadlessEngine& host, Screenshot screenshot,
+                       std::filesystem::path dataDir);
 
-    // The reply to one command line: {"ok":true,...} or {"ok":false,"error":"..."}.
+    // The reply to one command line: {"ok":true,...} or {"ok":false,"error":"..."}. Never
+    // throws: whatever a reply would hold (a stored string, a log line) is sent, with bytes
+    // that are not UTF-8 replaced.
     std::string Handle(std::string_view line);
+    // The reply that refuses a line without reading it (one too long, say).
+    static std::string ErrorReply(const std::string& message);
     // True once a "quit" command has been answered.
     bool finished() const { return finished_; }
 
     static constexpr double kMaxAdvanceSeconds = 3600.0;
     static constexpr int kRestFrames = 3;
+    // No command nests deeper than a list in an object; this leaves room and stops a line of
+    // brackets from costing memory before it is refused.
+    static constexpr int kMaxNesting = 16;
+    static constexpr std::size_t kMaxDragSteps = 1000;
 
   private:
     using Command = std::function<Json(const Json& command)>;
@@ -50,6 +62,7 @@ class AutomationProtocol {
 
     backends::HeadlessEngine& host_;
     Screenshot screenshot_;
+    std::filesystem::path dataDir_;
     std::map<std::string, Command> commands_;
     bool finished_ = false;
 };

@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <random>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "support/RunBinary.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using Json = nlohmann::json;
+constexpr int kCols = 9;
+constexpr int kCleared = -1;
+
+// One moment of play as the game reports it: each tile's printed digit and live value, and the
+// score the counter is heading for.
+struct Moment {
+    std::vector<std::pair<int, int>> tiles;
+    int score = 0;
+
+    bool operator==(const Moment&) const = default;
+};
+
+std::string Describe(const Moment& m) {
+    std::string text = "score " + std::to_string(m.score) + ", board";
+    for (const auto& [digit, value] : m.tiles) {
+        text +=
+            ' ' + (value == kCleared ? "(" + std::to_string(digit) + ")" : std::to_string(value));
+    }
+    return text;
+}
+
+// A pair a person could clear: equal digits or digits that sum to ten, next to each other in
+// reading order or in a column once the cleared tiles between them are skipped.
+std::vector<std::pair<int, int>> ClearablePairs(const Moment& m) {
+    std::vector<std::pair<int, int>> pairs;
+    const int n = static_cast<int>(m.tiles.size());
+    const auto live = [&](int i) { return m.tiles[static_cast<std::size_t>(i)].second; };
+    for (int i = 0; i < n; ++i) {
+        if (live(i) == kCleared) {
+            continue;
+        }
+        for (const int step : {1, kCols}) {
+            int j = i + step;
+            while (j < n && live(j) == kCleared) {
+                j += step;
+            }
+            if (j < n && (live(i) == live(j) || live(i) + live(j) == 10)) {
+                pairs.emplace_back(i, j);
+            }
+        }
+    }
+    return pairs;
+}
+
+// What the store may hold if the kill came after the pair (a, b) counted: the board with both
+// tiles cleared, and each row that the pair emptied either still there (fading) or gone.
+std::vector<std::vector<std::pair<int, int>>> BoardsAfterPair(const Moment& before, int a, int b) {
+    auto cleared = before.tiles;
+    cleared[static_cast<std::size_t>(a)].second = kCleared;
+    cleared[static_cast<std::size_t>(b)].second = kCleared;
+    std::vector<int> emptied;
+    for (const int row : {a / kCols, b / kCols}) {
+        const auto first = cleared.begin() + row * kCols;
+        const auto last =
+            cleared.begin() + std::min<int>((row + 1) * kCols, static_cast<int>(cleared.size()));
+        if (std::all_of(first, last, [](const auto& t) { return t.second == kCleared; }) &&
+            std::find(emptied.begin(), emptied.end(), row) == emptied.end()) {
+            emptied.push_back(row);
+        }
+    }
+    std::vector<std::vector<std::pair<int, int>>> boards;
+    for (unsigned subset = 0; subset < (1U << emptied.size()); ++subset) {
+        std::vector<std::pair<int, int>> board;
+        for (std::size_t i = 0; i < cleared.size(); ++i) {
+            const int row = static_cast<int>(i) / kCols;
+            bool gone = false;
+            for (std::size_t r = 0; r < emptied.size(); ++r) {
+                gone = gone || ((subset >> r & 1U) != 0 && emptied[r] == row);
+            }
+            if (!gone) {
+                board.push_back(cleared[i]);
+            }
+        }
+        boards.push_back(std::move(board));
+    }
+    return boards;
+}
+
+bool Won(const std::vector<std::pair<int, int>>& board) {
+    return std::all_of(board.begin(), board.end(),
+                       [](const auto& t) { return t.second == kCleared; });
+}
+
+bool Fresh(const Moment& m) {
+    return !m.tiles.empty() && std::none_of(m.tiles.begin(), m.tiles.end(),
+                                            [](const auto& t) { return t.second == kCleared; });
+}
+
+// The headless game on the test's data folder, with the helpers one round of play needs.
+class Session {
+  public:
+    Session(const std::string& data, unsigned seed, const std::string& prefs)
+        : game_(Arguments(data, seed, prefs)) {}
+
+    std::optional<Moment> Read() {
+        if (!game_.Send(R"({"cmd":"state"})")) {
+            return std::nullopt;
+        }
+        const auto line = game_.ReadLine(std::chrono::seconds(60));
+        if (!line) {
+            return std::nullopt;
+        }
+        const Json reply = Json::parse(*line, nullptr, false);
+        if (reply.is_discarded() || !reply.contains("state")) {
+            return std::nullopt;
+        }
+        last_ = reply["state"];
+        Moment m;
+        m.score = last_["score"].get<int>();
+        for (const Json& tile : last_["board"]) {
+            m.tiles.emplace_back(tile["digit"].get<int>(), tile["value"].get<int>());
+        }
+        return m;
+    }
+
+    // Sends the commands and waits for all their replies.
+    bool Do(const std::vector<std::string>& commands) {
+        Send(commands);
+        for (std::size_t i = 0; i < commands.size(); ++i) {
+            if (!game_.ReadLine(std::chrono::seconds(60))) {
+                return false;
+            }
+        }
+        return true;
+    }
+    // Sends the commands without waiting: they are in flight.
+    void Send(const std::vector<std::string>& commands) {
+        for (const std::string& c : commands) {
+            game_.Send(c);
+        }
+    }
+    bool Visible(const char* button) const {
+        return last_["buttons"][button]["visible"] == true &&
+               last_["buttons"][button]["interactable"] == true;
+    }
+    void Kill() {
+        game_.Signal(SIGKILL);
+        game_.Wait();
+    }
+
+  private:
+    static std::vector<std::string> Arguments(const std::string& data, unsigned seed,
+                                              const std::string& prefs) {
+        std::vector<std::string> args{"--headless",         "--script", "-",
+                                      "--data-dir",         data,       "--seed",
+                                      std::to_string(seed), "--now",    "2026-12-23T10:00:00"};
+        if (!prefs.empty()) {
+            args.insert(args.end(), {"--prefs", prefs});
+        }
+        return args;
+    }
+
+    testing_support::GameProcess game_;
+    Json last_;
+};
+
+std::vector<std::string> PairMove(int a, int b) {
+    // The counter rolls for a second and a half before it settles: the moment is taken after.
+    return {R"({"cmd":"tap","index":)" + std::to_string(a) + "}",
+            R"({"cmd":"tap","index":)" + std::to_string(b) + "}",
+            R"({"cmd":"advance","seconds":1.6})"};
+}
+
+// The game is killed (SIGKILL: no handler, no save on the way out) at random moments of play,
+// a hundred times, each time relaunched on the same data folder.
+//
+// Invariant. After each move the test reads the moment the game has reached (board and
+// score), once the counter has settled; those are the acknowledged moments M0 (the launch) to
+// Mk. Then it sends one more pair, the move in flight, and kills the game at a random time
+// during or after it. The next launch restores from the store, and its first moment R must be
+// one the killed game passed through, losing no acknowledged pair:
+//   - R is an acknowledged moment no older than the last pair that scored (a move that scores
+//     nothing, more numbers say, may still wait for the next write), or
+//   - R's board is Mk's with exactly the pair in flight cleared (each row it emptied still
+//     there or gone), and R's score is above Mk's.
+// A store whose board is older than its score (the pairs gone, their points kept, so the same
+// pairs can be scored again), or whose board holds a pair its score does not, fails this, and
+// so does a store that lost an acknowledged pair.
+TEST(KillTest, AKilledGameRestartsWithABoardAndAScoreOfOneMoment) {
+    testing_support::TempDir dir;
+    const std::string data = (dir.path() / "data").string();
+    const std::string prefs = (dir.path() / "prefs.json").string();
+    std::ofstream(prefs) << R"({"Tutorial":1,"LevelsReload":2})";
+    std::mt19937 random(20261223);
+    int pairsCleared = 0;
+    std::vector<Moment> acknowledged;      // M0 to Mk of the last session
+    std::size_t keptFrom = 0;              // the moment of its last pair that scored
+    std::pair<int, int> inFlight{-1, -1};  // none when negative
+    for (unsigned round = 0; round < 100; ++round) {
+        Session game(data, round + 1, round == 0 ? prefs : "");
+        std::optional<Moment> now = game.Read();
+        ASSERT_TRUE(now) << "round " << round << ": the relaunched game answers";
+        if (!acknowledged.empty()) {
+            const Moment& last = acknowledged.back();
+            bool agrees = std::find(acknowledged.begin() + static_cast<long>(keptFrom),
+                                    acknowledged.end(), *now) != acknowledged.end();
+            if (!agrees && inFlight.first >= 0 && now->score > last.score) {
+                for (const auto& board : BoardsAfterPair(last, inFlight.first, inFlight.second)) {
+                    // A pair that empties the board wins the level: the next start may deal
+                    // the next one.
+                    agrees = agrees || now->tiles == board || (Won(board) && Fresh(*now));
+                }
+            }
+            ASSERT_TRUE(agrees) << "round " << round << ": after the kill the store holds\n  "
+                                << Describe(*now) << "\nbut the last acknowledged moment was\n  "
+                                << Describe(last) << "\nwith the pair "
+                                << (inFlight.first >= 0 ? std::to_string(inFlight.first) + "+" +
+                                                              std::to_string(inFlight.second)
+                                                        : std::string("(none)"))
+                                << " in flight";
+        }
+        acknowledged = {*now};
+        keptFrom = 0;
+        // A few acknowledged moves, then one in flight.
+        const int moves = std::uniform_int_distribution<int>(0, 3)(random);
+        inFlight = {-1, -1};
+        for (int move = 0; move <= moves; ++move) {
+            auto pairs = ClearablePairs(*now);
+            if (Won(now->tiles)) {
+                // The won level's dialog: its button deals the next board.
+                ASSERT_TRUE(game.Do(
+                    {R"({"cmd":"press","button":"message"})", R"({"cmd":"advance","seconds":1})"}));
+                now = game.Read();
+                ASSERT_TRUE(now);
+                acknowledged.push_back(*now);
+                continue;
+            }
+            if (pairs.empty()) {
+                // Nothing to clear: more numbers, or a fresh board once those run out.
+                ASSERT_TRUE(
+                    game.Do(game.Visible("add")
+                                ? std::vector<std::string>{R"({"cmd":"press","button":"add"})",
+                                                           R"({"cmd":"advance","seconds":1})"}
+                                : std::vector<std::string>{R"({"cmd":"press","button":"restart"})",
+                                                           R"({"cmd":"press","button":"yes"})",
+                                                           R"({"cmd":"advance","seconds":1})"}));
+                now = game.Read();
+                ASSERT_TRUE(now);
+                acknowledged.push_back(*now);
+                continue;
+            }
+            const auto [a, b] =
+                pairs[std::uniform_int_distribution<std::size_t>(0, pairs.size() - 1)(random)];
+            if (move < moves) {
+                ASSERT_TRUE(game.Do(PairMove(a, b)));
+                now = game.Read();
+                ASSERT_TRUE(now);
+                if (now->score > acknowledged.back().score) {
+                    ++pairsCleared;
+                    keptFrom = acknowledged.size();
+                }
+                acknowledged.push_back(*now);
+                continue;
+            }
+            inFlight = {a, b};
+            game.Send(PairMove(a, b));
+            std::this_thread::sleep_for(
+                std::chrono::microseconds(std::uniform_int_distribution<int>(0, 20000)(random)));
+        }
+        game.Kill();
+    }
+    EXPECT_GT(pairsCleared, 50) << "the play went on between the kills";
+}
+
+}  // namespace
