@@ -1,8 +1,12 @@
 #include "engine/io/DataDirectory.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -58,40 +62,99 @@ fs::path TempFolder() {
     return temp / (std::string(kFolderName) + "-" + std::to_string(getuid()));
 }
 
-bool Create(const fs::path& folder, bool privateToUser) {
+bool Create(const fs::path& folder, std::string& error) {
     std::error_code ec;
-    const bool created = fs::create_directories(folder, ec);
+    fs::create_directories(folder, ec);
     if (ec) {
-        Debug::LogError("cannot create the data directory " + folder.string() + ": " +
-                        ec.message());
+        error = "cannot create the data directory " + folder.string() + ": " + ec.message();
         return false;
     }
     if (!fs::is_directory(folder, ec)) {
-        Debug::LogError("the data directory " + folder.string() + " is not a folder");
+        error = "the data directory " + folder.string() + " is not a folder";
         return false;
-    }
-    if (created && privateToUser) {
-        fs::permissions(folder, fs::perms::owner_all, ec);
     }
     return true;
 }
 
+std::string Octal(mode_t mode) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(mode & 07777));
+    return text;
+}
+
 }  // namespace
 
-DataDirectory DataDirectory::Resolve(const fs::path& override) {
+bool DataDirectory::MakePrivateFolder(const fs::path& folder, std::string& error) {
+    const auto refuse = [&](const std::string& why) {
+        error = "refusing the data directory " + folder.string() + ": " + why;
+        return false;
+    };
+    // Made with its final mode at once, so there is no moment at which others may enter.
+    const bool created = ::mkdir(folder.c_str(), S_IRWXU) == 0;
+    if (!created && errno != EEXIST) {
+        return refuse(std::string("cannot create it: ") + std::strerror(errno));
+    }
+    struct stat info {};
+    if (::lstat(folder.c_str(), &info) != 0) {
+        return refuse(std::string("cannot examine it: ") + std::strerror(errno));
+    }
+    if (S_ISLNK(info.st_mode)) {
+        return refuse("it is a symbolic link");
+    }
+    if (!S_ISDIR(info.st_mode)) {
+        return refuse("it is not a folder");
+    }
+    if (info.st_uid != geteuid()) {
+        return refuse("it belongs to another user (uid " + std::to_string(info.st_uid) + ")");
+    }
+    if ((info.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+        return refuse("other users may use it (mode " + Octal(info.st_mode) + ")");
+    }
+    if (created && (info.st_mode & S_IRWXU) != S_IRWXU) {
+        // The umask took some of our own access away; it can only ever take, never add.
+        ::chmod(folder.c_str(), S_IRWXU);
+    }
+    return true;
+}
+
+std::optional<DataDirectory> DataDirectory::Find(const fs::path& override, bool overrideMayFallBack,
+                                                 std::string& error) {
     const std::optional<fs::path> preferred = Preferred(override);
-    if (preferred && Create(*preferred, false)) {
-        return DataDirectory(*preferred);
+    if (preferred) {
+        if (Create(*preferred, error)) {
+            return DataDirectory(*preferred);
+        }
+        if (!override.empty() && !overrideMayFallBack) {
+            return std::nullopt;
+        }
+        Debug::LogError(error);
+        error.clear();
     }
     fs::path temp = TempFolder();
-    if (!preferred) {
+    if (!MakePrivateFolder(temp, error)) {
+        return std::nullopt;
+    }
+    if (preferred) {
+        Debug::LogError("keeping data in " + temp.string() + " instead, which may not last");
+    } else {
         Debug::LogWarning("neither XDG_DATA_HOME nor HOME names a folder; keeping data in " +
                           temp.string() + ", which may not last");
-    } else {
-        Debug::LogError("keeping data in " + temp.string() + " instead, which may not last");
     }
-    Create(temp, true);
     return DataDirectory(std::move(temp));
+}
+
+std::optional<DataDirectory> DataDirectory::TryResolve(const fs::path& override,
+                                                       std::string& error) {
+    return Find(override, false, error);
+}
+
+DataDirectory DataDirectory::Resolve(const fs::path& override) {
+    std::string error;
+    if (std::optional<DataDirectory> found = Find(override, true, error)) {
+        return std::move(*found);
+    }
+    Debug::LogError(error + "; nothing the game writes will be kept");
+    return DataDirectory(fs::path());
 }
 
 }  // namespace engine

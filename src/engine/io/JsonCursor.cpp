@@ -239,21 +239,26 @@ bool JsonCursor::ReadInt(std::int64_t& value) {
     if (text_[pos_] == '0' && pos_ + 1 < text_.size() && IsDigit(text_[pos_ + 1])) {
         return Fail();  // no leading zeros in JSON
     }
-    std::uint64_t magnitude = 0;
-    constexpr std::uint64_t kLimit =
+    // The limit is checked before each step, so the magnitude never wraps: a wrapped one could
+    // land back in range and pass for a small number. A negative number reaches one further.
+    constexpr std::uint64_t kMaxPositive =
         static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    const std::uint64_t limit = negative ? kMaxPositive + 1 : kMaxPositive;
+    std::uint64_t magnitude = 0;
     while (pos_ < text_.size() && IsDigit(text_[pos_])) {
-        magnitude = magnitude * 10 + static_cast<std::uint64_t>(text_[pos_] - '0');
-        if (magnitude > kLimit) {
+        const auto digit = static_cast<std::uint64_t>(text_[pos_] - '0');
+        if (magnitude > (limit - digit) / 10) {
             return Fail();
         }
+        magnitude = magnitude * 10 + digit;
         ++pos_;
     }
     if (pos_ < text_.size() && (text_[pos_] == '.' || text_[pos_] == 'e' || text_[pos_] == 'E')) {
         pos_ = start;
         return Fail();  // a number, but not an integer
     }
-    value = negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+    // Negated in unsigned arithmetic, where the most negative number has no overflow.
+    value = static_cast<std::int64_t>(negative ? 0 - magnitude : magnitude);
     return true;
 }
 

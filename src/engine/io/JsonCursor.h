@@ -15,7 +15,9 @@ class JsonCursor {
 
     explicit JsonCursor(std::string_view text) : text_(text) {}
 
-    // Objects: BeginObject, then NextMember until it returns false (the closing brace).
+    // Objects: BeginObject, then NextMember until it returns false (the closing brace). The key
+    // points into the text or, when it had escapes, into a buffer the next escaped key reuses:
+    // it is good only until the cursor reads on.
     bool BeginObject();
     bool NextMember(std::string_view& key);
     // Arrays: BeginArray, then NextElement until it returns false (the closing bracket).

@@ -12,6 +12,8 @@
 
 namespace engine {
 
+namespace fs = std::filesystem;
+
 namespace {
 
 template <class T>
@@ -65,13 +67,29 @@ void KeyValueStore::Open() {
         Attach();
         return;
     } catch (const SqliteError& e) {
-        if (e.kind() != SqliteError::Kind::Corrupt) {
-            // Busy, unreadable or unwritable: the file may be perfectly good, so leave it be.
-            Debug::LogError("store " + path_.string() + ": " + e.what() +
-                            "; the store lives in memory and nothing will be saved");
-            return;
+        std::error_code ec;
+        switch (e.kind()) {
+            case SqliteError::Kind::Corrupt:
+                problem = e.what();
+                break;
+            case SqliteError::Kind::Newer:
+                OpenReadOnly("was written by a newer version of the game (" +
+                             std::string(e.what()) + ")");
+                return;
+            case SqliteError::Kind::Unavailable:
+                if (fs::is_regular_file(path_, ec)) {
+                    // Most likely a folder or file we may read but not write: the progress in
+                    // it is still the player's.
+                    OpenReadOnly("cannot be written (" + std::string(e.what()) + ")");
+                    return;
+                }
+                [[fallthrough]];
+            case SqliteError::Kind::Busy:
+                // The file may be perfectly good, so leave it be.
+                Debug::LogError("store " + path_.string() + ": " + e.what() +
+                                "; the store lives in memory and nothing will be saved");
+                return;
         }
-        problem = e.what();
     }
 
     const std::optional<std::filesystem::path> aside =
@@ -96,6 +114,28 @@ void KeyValueStore::Attach() {
     auto file = std::make_unique<SqlitePrefsFile>(path_);
     values_ = file->Load();
     file_ = std::move(file);
+}
+
+void KeyValueStore::OpenReadOnly(const std::string& reason) {
+    // Whatever happens below, this file is not ours to write, move or replace.
+    readOnlyReason_ = "store " + path_.string() + " " + reason;
+    // Saves since the last checkpoint are in the log, which only a reader with a lock and an
+    // index (the -shm file) can see. Without a log the file alone is the store, and an
+    // immutable read needs neither: nothing is created beside it, even where we could.
+    std::error_code ec;
+    const auto log = fs::file_size(path_.string() + "-wal", ec);
+    const auto access =
+        !ec && log > 0 ? SqlitePrefsFile::Access::ReadOnly : SqlitePrefsFile::Access::Immutable;
+    try {
+        values_ = SqlitePrefsFile(path_, access).Load();
+    } catch (const SqliteError& e) {
+        values_.clear();
+        Debug::LogError(readOnlyReason_ + ", and cannot be read either (" + e.what() +
+                        "); left it untouched: the store starts empty and nothing will be saved");
+        return;
+    }
+    Debug::LogError(readOnlyReason_ + "; read " + std::to_string(values_.size()) +
+                    " entries from it and left it untouched: nothing will be saved");
 }
 
 KeyValueStore& KeyValueStore::Get() {
@@ -152,6 +192,9 @@ void KeyValueStore::DeleteAll() {
 bool KeyValueStore::Save() {
     if (!HasUnsavedChanges()) {
         return true;
+    }
+    if (IsReadOnly()) {
+        return false;
     }
     if (file_ == nullptr) {
         if (path_.empty()) {

@@ -21,9 +21,12 @@ class KeyValueStore {
 
     // An in-memory store that never touches the disk.
     KeyValueStore();
-    // Opens (or creates) the store file at path, and its folder. A file that cannot be used is
-    // moved aside and a fresh store takes its place; if there is no usable file at all, the
-    // store lives in memory (IsPersistent() is false) and Save() reports failure.
+    // Opens (or creates) the store file at path, and its folder. A file that is damaged or not
+    // a store of ours is moved aside and a fresh store takes its place. A good file that must
+    // not be written (it or its folder is write-protected, or a newer version of the game wrote
+    // it) is read and left exactly as it is: the store is read-only, and says why once. If
+    // there is no usable file at all, the store lives in memory. Either way IsPersistent() is
+    // false and Save() reports failure.
     explicit KeyValueStore(std::filesystem::path path);
     // Does not save: what was not saved is lost, exactly as in a crash.
     ~KeyValueStore();
@@ -44,13 +47,18 @@ class KeyValueStore {
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
-    // Writes every change since the last save; returns false (and logs why) if it could not,
-    // and then keeps the changes for the next Save.
+    // Writes every change since the last save; returns false if it could not (and logs why,
+    // except in a read-only store, which said so when it opened), and then keeps the changes
+    // for the next Save.
     bool Save();
 
     bool HasUnsavedChanges() const { return clearedAll_ || !dirty_.empty(); }
     // True when Save writes to a file.
     bool IsPersistent() const { return file_ != nullptr; }
+    // True when the store was read from a file that it leaves alone; ReadOnlyReason() then
+    // says why, in words fit for a player's log ("... was written by a newer version ...").
+    bool IsReadOnly() const { return !readOnlyReason_.empty(); }
+    const std::string& ReadOnlyReason() const { return readOnlyReason_; }
 
     const std::map<std::string, Value>& Entries() const { return values_; }
     const std::filesystem::path& path() const { return path_; }
@@ -58,6 +66,7 @@ class KeyValueStore {
   private:
     void Open();
     void Attach();
+    void OpenReadOnly(const std::string& reason);
     void Set(const std::string& key, Value value);
 
     std::filesystem::path path_;
@@ -65,6 +74,7 @@ class KeyValueStore {
     std::map<std::string, Value> values_;
     std::set<std::string> dirty_;  // keys written or deleted since the last save
     bool clearedAll_ = false;
+    std::string readOnlyReason_;
 };
 
 }  // namespace engine

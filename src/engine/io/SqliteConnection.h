@@ -13,8 +13,15 @@ namespace engine {
 // An open SQLite database file. Every failure throws SqliteError.
 class SqliteConnection {
   public:
-    // Opens the file, creating it if it does not exist (its folder must exist).
-    explicit SqliteConnection(const std::filesystem::path& file);
+    enum class Access {
+        ReadWrite,  // created if it does not exist (its folder must exist)
+        ReadOnly,   // must exist; a log beside it is still read, which may need its -shm file
+        // Read as a file nothing will change, so no lock and no -shm file are needed: for a
+        // folder we cannot write. A log beside the file is not read.
+        Immutable
+    };
+
+    explicit SqliteConnection(const std::filesystem::path& file, Access access = Access::ReadWrite);
     ~SqliteConnection();
     SqliteConnection(const SqliteConnection&) = delete;
     SqliteConnection& operator=(const SqliteConnection&) = delete;
@@ -26,6 +33,11 @@ class SqliteConnection {
     // How long a statement waits for another connection's lock before it fails as busy.
     void SetBusyTimeout(std::chrono::milliseconds timeout);
     bool InTransaction() const;
+    // True when the file could be opened for reading only (it is write-protected).
+    bool IsReadOnly() const;
+    // Closing normally copies the log back into the file; this leaves both as they are, for a
+    // file that is not ours to change.
+    void KeepLogOnClose();
     // Rolls back an open transaction, if any; never throws (it runs on failure paths).
     void RollbackQuietly() noexcept;
 

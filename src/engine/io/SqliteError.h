@@ -6,14 +6,15 @@
 namespace engine {
 
 // A failure of the SQLite layer. What matters to callers is whether the file itself is bad (and
-// can be replaced) or merely cannot be used right now (busy, unwritable, out of space), in which
-// case the file must be left alone.
+// can be replaced) or merely cannot be used right now (busy, unwritable, out of space) or by this
+// version at all, in which case the file must be left alone.
 class SqliteError : public std::runtime_error {
   public:
     enum class Kind {
-        Corrupt,     // not a database, damaged, or not a store of ours
-        Busy,        // another connection holds the lock
-        Unavailable  // anything else: permissions, I/O, disk full, misuse
+        Corrupt,      // not a database, damaged, or not a store of ours
+        Busy,         // another connection holds the lock
+        Unavailable,  // anything else: permissions, I/O, disk full, misuse
+        Newer         // ours, but written by a newer version: it must be left as it is
     };
 
     // Classifies an SQLite result code.

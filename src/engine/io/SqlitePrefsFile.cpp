@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <string_view>
+#include <system_error>
 #include <variant>
 #include <vector>
 
@@ -95,7 +96,12 @@ std::optional<KeyValueStore::Value> ReadValue(const SqliteStatement& row, std::i
 
 }  // namespace
 
-SqlitePrefsFile::SqlitePrefsFile(const std::filesystem::path& file) : file_(file), db_(file) {
+SqlitePrefsFile::SqlitePrefsFile(const std::filesystem::path& file, Access access)
+    : file_(file), access_(access), db_(file, access) {
+    if (Writable() && db_.IsReadOnly()) {
+        // SQLite quietly opens a write-protected file for reading; every save would then fail.
+        throw SqliteError(SqliteError::Kind::Unavailable, "it is write-protected");
+    }
     db_.SetBusyTimeout(kBusyTimeout);
     CheckIntegrity();
     CheckOrCreateSchema();
@@ -145,6 +151,10 @@ void SqlitePrefsFile::CheckOrCreateSchema() {
     const std::int64_t objects = PragmaInt(db_, "SELECT count(*) FROM sqlite_schema");
 
     if (applicationId == 0 && version == 0 && objects == 0) {
+        if (!Writable()) {
+            hasTable_ = false;
+            return;
+        }
         UseDurableJournal();
         // New (or empty) file. One transaction, so a crash here leaves it empty, not half made.
         db_.Execute("BEGIN IMMEDIATE");
@@ -164,15 +174,31 @@ void SqlitePrefsFile::CheckOrCreateSchema() {
     if (applicationId != kApplicationId) {
         throw SqliteError(SqliteError::Kind::Corrupt, "it is a database of another program");
     }
-    if (version != kSchemaVersion) {
-        throw SqliteError(SqliteError::Kind::Corrupt, "its schema version " +
-                                                          std::to_string(version) + " is not " +
-                                                          std::to_string(kSchemaVersion));
+    const bool newer = version > kSchemaVersion;
+    const std::string versions = "its schema version is " + std::to_string(version) +
+                                 ", this version of the game knows " +
+                                 std::to_string(kSchemaVersion);
+    if (newer && Writable()) {
+        // Closing would copy the log into the file, and the newer game may want both as they
+        // are. An empty log, one that we just made, goes again with a normal close.
+        std::error_code ec;
+        const std::uintmax_t log = std::filesystem::file_size(file_.string() + "-wal", ec);
+        if (!ec && log > 0) {
+            db_.KeepLogOnClose();
+        }
+        throw SqliteError(SqliteError::Kind::Newer, versions);
+    }
+    if (version < kSchemaVersion) {
+        throw SqliteError(SqliteError::Kind::Corrupt, versions);
     }
     if (!HasExpectedTable()) {
-        throw SqliteError(SqliteError::Kind::Corrupt, "its prefs table has the wrong shape");
+        throw SqliteError(newer ? SqliteError::Kind::Newer : SqliteError::Kind::Corrupt,
+                          newer ? versions + ", and its prefs table is not one it can read"
+                                : "its prefs table has the wrong shape");
     }
-    UseDurableJournal();
+    if (Writable()) {
+        UseDurableJournal();
+    }
 }
 
 void SqlitePrefsFile::UseDurableJournal() {
@@ -186,28 +212,38 @@ void SqlitePrefsFile::UseDurableJournal() {
 
 SqlitePrefsFile::Values SqlitePrefsFile::Load() {
     Values values;
+    if (!hasTable_) {
+        return values;
+    }
     SqliteStatement rows = db_.Prepare("SELECT key, type, value FROM prefs");
     while (rows.Step()) {
-        if (rows.TypeOf(1) != Column::Integer) {
-            throw SqliteError(SqliteError::Kind::Corrupt, "a row has a type tag that is no number");
-        }
-        const std::int64_t tag = rows.Int64(1);
-        if (tag != kTagInt && tag != kTagFloat && tag != kTagString) {
-            throw SqliteError(SqliteError::Kind::Corrupt,
-                              "a row has the unknown type tag " + std::to_string(tag));
-        }
         if (rows.TypeOf(0) != Column::Text) {
             Debug::LogWarning("store " + file_.string() + ": skipped a row whose key is " +
                               std::string(ColumnName(rows.TypeOf(0))) + ", not text");
             continue;
         }
         std::string key = rows.Text(0);
+        const auto skip = [this, &key](const std::string& why) {
+            Debug::LogWarning("store " + file_.string() + ": key \"" + key + "\" " + why +
+                              "; it reads as missing until it is written again");
+        };
+        if (rows.TypeOf(1) != Column::Integer) {
+            skip("has a type tag that is no number");
+            continue;
+        }
+        const std::int64_t tag = rows.Int64(1);
+        if (tag != kTagInt && tag != kTagFloat && tag != kTagString) {
+            // Perhaps a type that a later version added: the row stays on disk as it is unless
+            // that key is written again.
+            skip("has the unknown type tag " + std::to_string(tag));
+            continue;
+        }
         std::optional<KeyValueStore::Value> value = ReadValue(rows, tag);
         if (!value) {
-            Debug::LogWarning("store " + file_.string() + ": key \"" + key + "\" is tagged " +
-                              std::string(TagName(tag)) + " but holds " +
-                              std::string(ColumnName(rows.TypeOf(2))) +
-                              "; it reads as missing until it is written again");
+            const bool tooBig = tag == kTagInt && rows.TypeOf(2) == Column::Integer;
+            skip("is tagged " + std::string(TagName(tag)) + " but holds " +
+                 (tooBig ? std::to_string(rows.Int64(2)) + ", beyond an int"
+                         : std::string(ColumnName(rows.TypeOf(2)))));
             continue;
         }
         values.emplace(std::move(key), std::move(*value));

@@ -16,12 +16,18 @@ class SqlitePrefsFile {
   public:
     using Values = std::map<std::string, KeyValueStore::Value>;
 
-    // Opens the file (creating an empty store if it is new), checks it and its schema.
-    explicit SqlitePrefsFile(const std::filesystem::path& file);
+    using Access = SqliteConnection::Access;
 
-    // Every entry. A row whose value does not fit its type is skipped with a warning, so one
-    // bad value does not cost the player everything else; an unknown type tag means the file
-    // was written by something else, and throws as corrupt.
+    // Opens the file and checks it and its schema. Opened for writing, a new file becomes an
+    // empty store; a file that cannot be written throws as unavailable, and a store of a newer
+    // version as Kind::Newer, with the file left exactly as it was. Opened for reading only,
+    // nothing is ever written: a new or empty file reads as an empty store, and a newer
+    // version's store is read as far as its table is the one we know.
+    explicit SqlitePrefsFile(const std::filesystem::path& file, Access access = Access::ReadWrite);
+
+    // Every entry. A row that does not hold a value we know (a key that is not text, a type
+    // tag we do not know, a value that does not fit its tag) is skipped with a warning, so one
+    // bad row does not cost the player everything else.
     Values Load();
 
     // One transaction: everything, or nothing if it throws. With clearAll every row goes
@@ -31,13 +37,16 @@ class SqlitePrefsFile {
     SqliteConnection& connection() { return db_; }
 
   private:
+    bool Writable() const { return access_ == Access::ReadWrite; }
     void CheckIntegrity();
     void CheckOrCreateSchema();
     bool HasExpectedTable();
     void UseDurableJournal();
 
     std::filesystem::path file_;
+    Access access_;
     SqliteConnection db_;
+    bool hasTable_ = true;  // false only for an empty file opened for reading
 };
 
 }  // namespace engine

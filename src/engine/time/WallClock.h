@@ -11,8 +11,15 @@ using LocalTime = std::chrono::local_time<std::chrono::microseconds>;
 
 // The wall clock follows a monotonic clock from a starting point, so that on a manual clock
 // the date moves exactly with the game; it can also be set or moved on its own.
+//
+// It never leaves the calendar's years 1 to 9999: a time moved past either end stays at that
+// end, so any number of advances cannot wrap it round, and every time it shows can be written
+// as a date and read back.
 class WallClock {
   public:
+    static LocalTime Earliest();  // 01/01/0001 00:00:00
+    static LocalTime Latest();    // the last microsecond of 12/31/9999
+
     // Starts at the machine's current local time.
     explicit WallClock(const IClock& clock);
     WallClock(const IClock& clock, LocalTime start);
@@ -22,6 +29,8 @@ class WallClock {
 
     LocalTime Now() const;
     void Set(LocalTime now);
+    // Any seconds, even not finite: an infinite advance goes to the end it points at, and
+    // NaN leaves the clock where it is.
     void Advance(double seconds);
 
   private:

@@ -7,8 +7,10 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -127,6 +129,81 @@ TEST_F(DataDirectoryResolution, TheTempFallbackIsPrivate) {
     const DataDirectory dir = DataDirectory::Resolve();
     ASSERT_EQ(dir.path(), TempFallback());
     EXPECT_EQ(fs::status(dir.path()).permissions() & fs::perms::all, fs::perms::owner_all);
+}
+
+TEST_F(DataDirectoryResolution, ATempFolderThatIsNotOursAloneIsRefused) {
+    Environment::Set("XDG_DATA_HOME", std::nullopt);
+    Environment::Set("HOME", std::nullopt);
+    const fs::path mine = root_ / "mine";
+    fs::create_directory(mine);
+    fs::permissions(mine, fs::perms::owner_all);
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> plant;
+        const char* reason;
+    };
+    std::vector<Case> cases = {
+        {"open to all",
+         [](const fs::path& at) {
+             fs::create_directory(at);
+             fs::permissions(at, fs::perms::all);
+         },
+         "other users may use it (mode 0777)"},
+        {"readable by the group",
+         [](const fs::path& at) {
+             fs::create_directory(at);
+             fs::permissions(at,
+                             fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+         },
+         "other users may use it (mode 0750)"},
+        {"a link to a private folder",
+         [&mine](const fs::path& at) { fs::create_directory_symlink(mine, at); },
+         "it is a symbolic link"},
+        {"a file", [](const fs::path& at) { std::ofstream(at) << "x"; }, "it is not a folder"},
+    };
+    if (geteuid() == 0) {
+        // Only root can give a folder away; another user's folder is what the fault is about.
+        cases.push_back({"someone else's",
+                         [](const fs::path& at) {
+                             fs::create_directory(at);
+                             fs::permissions(at, fs::perms::owner_all);
+                             ASSERT_EQ(chown(at.c_str(), 65534, 65534), 0);
+                         },
+                         "it belongs to another user (uid 65534)"});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(TempFallback());
+        c.plant(TempFallback());
+
+        std::string error;
+        EXPECT_FALSE(DataDirectory::TryResolve({}, error).has_value());
+        EXPECT_EQ(error,
+                  "refusing the data directory " + TempFallback().string() + ": " + c.reason);
+
+        LogCapture log;
+        const DataDirectory dir = DataDirectory::Resolve();
+        EXPECT_FALSE(dir.IsUsable());
+        EXPECT_EQ(dir.StorePath(), fs::path()) << "nothing is written anywhere";
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.reason));
+        EXPECT_TRUE(fs::is_empty(mine));
+    }
+
+    fs::remove_all(TempFallback());
+    fs::create_directory(TempFallback());
+    fs::permissions(TempFallback(), fs::perms::owner_all);
+    std::string error;
+    const auto kept = DataDirectory::TryResolve({}, error);
+    ASSERT_TRUE(kept.has_value()) << error;
+    EXPECT_EQ(kept->path(), TempFallback()) << "a private folder of ours is used again";
+}
+
+TEST_F(DataDirectoryResolution, AGivenFolderThatCannotBeMadeIsNotReplaced) {
+    std::ofstream(root_ / "a file") << "in the way";
+    std::string error;
+    EXPECT_FALSE(DataDirectory::TryResolve(root_ / "a file" / "data", error).has_value());
+    EXPECT_NE(error.find((root_ / "a file" / "data").string()), std::string::npos) << error;
+    EXPECT_FALSE(fs::exists(TempFallback()));
 }
 
 TEST_F(DataDirectoryResolution, AFolderThatCannotBeMadeFallsBackToTemp) {

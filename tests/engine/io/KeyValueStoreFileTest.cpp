@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "support/TempDir.h"
 #include <stdlib.h>
+#include <sys/fsuid.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include "support/TempDir.h"
 
 #include <csignal>
 
@@ -264,10 +265,10 @@ TEST_F(KeyValueStoreFile, AFailingSaveWritesNothingAtAll) {
               (std::map<std::string, KeyValueStore::Value>{{"aa", 1}, {"zz", 1}}));
 }
 
-TEST_F(KeyValueStoreFile, ABadValueSkipsOnlyItsKey) {
+TEST_F(KeyValueStoreFile, ABadRowSkipsOnlyItsKey) {
     {
         auto store = Open();
-        store->SetInt("good", 1);
+        store->SetInt("Record", 777);
         store->SetInt("bad int", 2);
         store->SetFloat("bad float", 1.5F);
         store->SetString("bad string", "x");
@@ -279,11 +280,14 @@ TEST_F(KeyValueStoreFile, ABadValueSkipsOnlyItsKey) {
         other.Execute("UPDATE prefs SET value = 'one and a half' WHERE key = 'bad float'");
         other.Execute("UPDATE prefs SET value = x'00ff' WHERE key = 'bad string'");
         other.Execute("INSERT INTO prefs VALUES('too big', 1, 4294967296)");
+        other.Execute("INSERT INTO prefs VALUES('unknown tag', 9, 'x')");
+        other.Execute("INSERT INTO prefs VALUES('tag no number', 'int', 1)");
     }
     LogCapture log;
     auto store = Open();
-    EXPECT_EQ(store->Entries(), (std::map<std::string, KeyValueStore::Value>{{"good", 1}}));
-    for (const char* key : {"bad int", "bad float", "bad string", "too big"}) {
+    EXPECT_EQ(store->Entries(), (std::map<std::string, KeyValueStore::Value>{{"Record", 777}}));
+    for (const char* key :
+         {"bad int", "bad float", "bad string", "too big", "unknown tag", "tag no number"}) {
         EXPECT_TRUE(log.Contains(LogLevel::Warning, key)) << key;
     }
     EXPECT_EQ(log.Count(LogLevel::Error), 0U);
@@ -377,18 +381,217 @@ INSTANTIATE_TEST_SUITE_P(
                                 db.Execute("DROP TABLE prefs");
                                 db.Execute("CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
                             }},
-                    Spoiler{"NewerSchemaVersion",
+                    Spoiler{"OlderSchemaVersion",
                             [](const fs::path& file) {
                                 SaveSomeEntries(file);
-                                engine::SqliteConnection(file).Execute("PRAGMA user_version=2");
-                            }},
-                    Spoiler{"UnknownTypeTag",
-                            [](const fs::path& file) {
-                                SaveSomeEntries(file);
-                                engine::SqliteConnection(file).Execute(
-                                    "INSERT INTO prefs VALUES('from elsewhere', 9, 'x')");
+                                engine::SqliteConnection(file).Execute("PRAGMA user_version=0");
                             }}),
     [](const testing::TestParamInfo<Spoiler>& spoiled) { return std::string(spoiled.param.name); });
+
+// What a crash or a kill does: no destructor, no close, no checkpoint, so what was saved may
+// still be in the log beside the file.
+[[noreturn]] void Crash() {
+    raise(SIGKILL);
+    _exit(1);
+}
+
+// Runs `work`, which ends in Crash(), in a child process.
+void InAChildThatCrashes(const std::function<void()>& work) {
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        work();
+        _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child failed";
+}
+
+// Every file in the folder with its bytes.
+std::map<std::string, std::string> Snapshot(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const std::string& name : FileNames(folder)) {
+        files.emplace(name, ReadBytes(folder / name));
+    }
+    return files;
+}
+
+// Checks what a store that must leave its file alone does: the one line it logged on opening
+// (already in `log`), and that a save fails without writing or saying more.
+void ExpectReadOnly(KeyValueStore& store, const LogCapture& log, const std::string& why,
+                    std::size_t rowWarnings = 0) {
+    EXPECT_TRUE(store.IsReadOnly());
+    EXPECT_FALSE(store.IsPersistent());
+    EXPECT_NE(store.ReadOnlyReason().find(why), std::string::npos) << store.ReadOnlyReason();
+    ASSERT_EQ(log.Count(LogLevel::Error), 1U) << "said once";
+    EXPECT_TRUE(log.Contains(LogLevel::Error, why));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "nothing will be saved"));
+    EXPECT_EQ(log.Count(LogLevel::Warning), rowWarnings);
+
+    store.SetInt("Record", 778);
+    store.SetString("LastGrid", "new");
+    EXPECT_FALSE(store.Save());
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(store.HasUnsavedChanges());
+    EXPECT_EQ(store.GetInt("Record"), 778) << "play goes on in memory";
+    EXPECT_EQ(log.Count(LogLevel::Error) + log.Count(LogLevel::Warning), 1U + rowWarnings)
+        << "said once";
+}
+
+TEST_F(KeyValueStoreFile, AStoreOfANewerVersionIsLeftUntouched) {
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> write;
+        std::map<std::string, KeyValueStore::Value> readable;
+    } cases[] = {
+        {"our table, with the newest writes still in the log",
+         [](const fs::path& file) {
+             InAChildThatCrashes([&file] {
+                 KeyValueStore store(file);
+                 store.SetInt("Record", 777);
+                 store.Save();
+                 engine::SqliteConnection db(file);
+                 db.Execute("PRAGMA user_version=2");
+                 db.Execute("INSERT INTO prefs VALUES('a new kind', 4, x'01')");
+                 Crash();
+             });
+             ASSERT_GT(fs::file_size(file.string() + "-wal"), 0U);
+         },
+         {{"Record", 777}}},
+        {"a table of another shape",
+         [](const fs::path& file) {
+             SaveSomeEntries(file);
+             engine::SqliteConnection db(file);
+             db.Execute("ALTER TABLE prefs ADD COLUMN since INTEGER");
+             db.Execute("PRAGMA user_version=3");
+         },
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(Folder());
+        fs::create_directories(Folder());
+        c.write(StorePath());
+        const auto before = Snapshot(Folder());
+        {
+            LogCapture log;
+            auto store = Open();
+            EXPECT_EQ(store->Entries(), c.readable);
+            // A later type it does not know is skipped, with a warning of its own.
+            const bool unknownRow = log.Contains(LogLevel::Warning, "a new kind");
+            EXPECT_EQ(unknownRow, !c.readable.empty());
+            ExpectReadOnly(*store, log, "newer version", unknownRow ? 1 : 0);
+        }
+        const auto after = Snapshot(Folder());
+        EXPECT_EQ(after.size(), before.size()) << testing::PrintToString(FileNames(Folder()));
+        for (const auto& [name, bytes] : before) {
+            // The -shm index is SQLite's scratch space, rebuilt by whoever opens the file.
+            if (!name.ends_with("-shm")) {
+                EXPECT_TRUE(after.contains(name) && after.at(name) == bytes) << name;
+            }
+        }
+    }
+}
+
+// For its lifetime, file access is checked as for an ordinary user: as root, by taking on the
+// file-system identity of "nobody" (which drops the power to override permissions); as anyone
+// else, it changes nothing.
+class AsOrdinaryUser {
+  public:
+    AsOrdinaryUser() {
+        if (geteuid() == 0) {
+            setfsuid(kNobody);
+            active_ = setfsuid(static_cast<uid_t>(-1)) == kNobody;
+        } else {
+            active_ = true;
+        }
+    }
+    ~AsOrdinaryUser() {
+        if (geteuid() == 0) {
+            setfsuid(0);
+        }
+    }
+    AsOrdinaryUser(const AsOrdinaryUser&) = delete;
+    AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
+
+    bool active() const { return active_; }
+
+  private:
+    static constexpr uid_t kNobody = 65534;
+    bool active_ = false;
+};
+
+TEST_F(KeyValueStoreFile, AReadOnlyFolderOrFileIsReadButNeverWritten) {
+    // The test's own folder must be open to "nobody" too.
+    fs::permissions(dir_.path(), fs::perms::owner_all | fs::perms::group_read |
+                                     fs::perms::group_exec | fs::perms::others_read |
+                                     fs::perms::others_exec);
+    const auto readOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                          fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+    const auto save = [](const fs::path& file, bool crash) {
+        KeyValueStore store(file);
+        store.SetInt("Record", 777);
+        store.SetString("LastGrid", "board");
+        store.Save();
+        if (crash) {
+            Crash();
+        }
+    };
+    const struct {
+        const char* name;
+        bool crashed;  // the last session's saves are still in the log
+        fs::perms folder;
+        fs::perms file;
+    } cases[] = {
+        {"a read-only folder", false, readOnly,
+         fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read},
+        {"a read-only folder after a crash", true, readOnly,
+         fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read},
+        {"a read-only file", false, fs::perms::all,
+         fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(Folder());
+        fs::create_directories(Folder());
+        if (c.crashed) {
+            InAChildThatCrashes([&] { save(StorePath(), true); });
+            ASSERT_TRUE(fs::exists(StorePath().string() + "-wal"));
+        } else {
+            save(StorePath(), false);
+        }
+        for (const std::string& name : FileNames(Folder())) {
+            fs::permissions(Folder() / name, c.file);
+        }
+        fs::permissions(Folder(), c.folder);
+        const auto before = Snapshot(Folder());
+        {
+            AsOrdinaryUser ordinary;
+            if (!ordinary.active()) {
+                GTEST_SKIP() << "cannot take on an ordinary user's file access";
+            }
+            LogCapture log;
+            KeyValueStore store(StorePath());
+            EXPECT_EQ(store.GetInt("Record"), 777);
+            EXPECT_EQ(store.GetString("LastGrid"), "board");
+            ExpectReadOnly(store, log, "cannot be written");
+        }
+        fs::permissions(Folder(), fs::perms::owner_all);
+        const auto after = Snapshot(Folder());
+        for (const auto& [name, bytes] : before) {
+            if (!name.ends_with("-shm")) {
+                EXPECT_TRUE(after.contains(name) && after.at(name) == bytes) << name;
+            }
+        }
+        for (const std::string& name : FileNames(Folder())) {
+            fs::permissions(Folder() / name, fs::perms::owner_read | fs::perms::owner_write);
+        }
+        LogCapture log;
+        EXPECT_TRUE(Open()->IsPersistent()) << "once writable, the same file is used again";
+        EXPECT_EQ(log.Count(LogLevel::Error), 0U);
+    }
+}
 
 TEST_F(KeyValueStoreFile, AnUnusableLocationKeepsTheStoreInMemory) {
     fs::create_directories(Folder());

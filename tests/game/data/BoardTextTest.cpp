@@ -82,12 +82,45 @@ TEST(BoardText, RefusesWhatIsNotABoard) {
         {"{\"Grid\":[{\"_weight\":3,\"_value\":-2}]}", "cell 0: value -2 is neither -1 nor 1..9"},
         {"{\"Grid\":[{\"_weight\":3,\"_value\":99999999999999999999}]}",
          "cell 0: \"_value\" is not what a cell holds"},
+        // 2^64 + 7: a magnitude that wraps would read as the digit 7.
+        {"{\"Grid\":[{\"_weight\":18446744073709551623,\"_value\":3}]}",
+         "cell 0: \"_weight\" is not what a cell holds"},
         {tooMany, "more than 20000 cells"},
     };
     for (const auto& c : cases) {
         std::string why;
         EXPECT_FALSE(BoardText::Read(c.text, &why).has_value()) << c.text.substr(0, 60);
         EXPECT_EQ(why, c.reason) << c.text.substr(0, 60);
+    }
+}
+
+TEST(BoardText, AFailingSkipStillNamesTheMemberItWasIn) {
+    // Both keys are escaped, so both are decoded into the cursor's scratch buffer; the nested
+    // one is longer and makes it grow while the outer key is still needed for the reason.
+    const std::string outer = std::string(40, 'o') + "\\t";
+    const std::string nested = std::string(400, 'n') + "\\t";
+    const std::string text = "{\"Grid\":[{\"_weight\":3,\"_value\":3,\"" + outer + "\":{\"" +
+                             nested + "\":1,\"" + nested + "\":}}]}";
+    std::string why;
+    EXPECT_FALSE(BoardText::Read(text, &why).has_value());
+    EXPECT_EQ(why, "cell 0: \"" + std::string(40, 'o') + "\t\" is not what a cell holds");
+}
+
+TEST(BoardText, ReadsBackTheLargestBoardTheGameMakes) {
+    // 3,455 live cells doubled by one add; every fourth cleared, every digit used.
+    constexpr int kLargest = 6910;
+    std::vector<int> values;
+    for (int i = 0; i < kLargest; ++i) {
+        values.push_back(i % 4 == 0 ? 0 : 1 + (i * 7) % 9);
+    }
+    const GridModel board = Board(values);
+    std::string why;
+    const auto back = BoardText::Read(BoardText::Write(board), &why);
+    ASSERT_TRUE(back.has_value()) << why;
+    ASSERT_EQ(back->CellCount(), kLargest);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        ASSERT_EQ(back->Grid[i].Value(), board.Grid[i].Value()) << "cell " << i;
+        ASSERT_EQ(back->Grid[i].Weight(), board.Grid[i].Weight()) << "cell " << i;
     }
 }
 
