@@ -33,7 +33,6 @@ class ClickController final : public engine::Component {
     // Scroll back on; `cancel` also puts out the reach and drops the aimed tile, for an aim
     // that ends without the lift that would set the bomb off.
     void EndAim(bool cancel);
-    bool Aiming() const { return aiming_; }
 
     void Update() override;
 
