@@ -2,6 +2,7 @@
 
 #include "engine/ui/Input.h"
 #include "game/bonus/BonusController.h"
+#include "game/controllers/ClickController.h"
 #include "game/controllers/GridController.h"
 #include "game/utils/Vibration.h"
 #include "game/utils/Wait.h"
@@ -16,6 +17,19 @@ Bonus* ArmedBomb() {
     BonusController* bonuses = BonusController::Instance();
     Bonus* bomb = bonuses != nullptr ? bonuses->At(BonusName::Bomb) : nullptr;
     return bomb != nullptr && bomb->Active ? bomb : nullptr;
+}
+
+ClickController* SelectionOf(GridController& controller) {
+    return controller.GetComponent<ClickController>();
+}
+
+void EndAim(GridController& controller) {
+    if (ClickController* click = SelectionOf(controller)) {
+        click->EndAim(true);
+        return;
+    }
+    controller.SetScrollEnabled(true);
+    controller.HideAllHighlights();
 }
 }  // namespace
 
@@ -49,19 +63,40 @@ void CellClickController::Update() {
     Detonate();
 }
 
+std::optional<int> CellClickController::AimableIndex(const GridModel& grid) const {
+    if (thisCellView == nullptr) {
+        return std::nullopt;
+    }
+    // A fading row's tiles carry shifted indices that name the cells of the live row above:
+    // only the tile its cell links to stands for that cell.
+    const int index = thisCellView->Index();
+    if (index < 0 || index >= grid.CellCount()) {
+        return std::nullopt;
+    }
+    const CellModel& cell = grid.GetCellByIndex(index);
+    if (!cell.IsLive() || cell.GetView() != thisCellView) {
+        return std::nullopt;
+    }
+    return index;
+}
+
 void CellClickController::OnPointerEnter(engine::PointerEventData& /*eventData*/) {
     GridController* controller = GridController::Instance();
-    if (ArmedBomb() == nullptr || controller == nullptr || thisCellView == nullptr) {
+    if (ArmedBomb() == nullptr || controller == nullptr || ClickController::DialogHoldsBoard()) {
         return;
     }
     GridModel& grid = controller->gridModel;
-    const int index = thisCellView->Index();
-    if (index < 0 || index >= grid.CellCount() || !grid.GetCellByIndex(index).IsLive()) {
+    const std::optional<int> index = AimableIndex(grid);
+    if (!index) {
         return;
     }
     activate = true;
-    controller->SetScrollEnabled(false);
-    for (const int p : Reach(grid, index)) {
+    if (ClickController* click = SelectionOf(*controller)) {
+        click->BeginAim(*this);
+    } else {
+        controller->SetScrollEnabled(false);
+    }
+    for (const int p : Reach(grid, *index)) {
         if (auto* view = dynamic_cast<CellView*>(grid.GetCellByIndex(p).GetView())) {
             view->Activate();
         }
@@ -94,22 +129,28 @@ void CellClickController::OnPointerExit(engine::PointerEventData& /*eventData*/)
 }
 
 void CellClickController::Detonate() {
+    GridController* controller = GridController::Instance();
+    if (controller == nullptr) {
+        return;
+    }
+    // The tile may have stopped standing for a live cell since it was aimed at (the lift's own
+    // click completed a pair, or its row went); a dialog may have opened. The aim ends unfired.
+    const std::optional<int> index = AimableIndex(controller->gridModel);
+    if (!index || ClickController::DialogHoldsBoard()) {
+        activate = false;
+        EndAim(*controller);
+        return;
+    }
     for (const float delay : {0.05F, 0.10F, 0.15F, 0.20F}) {
         Wait::ForSeconds(delay, [] { Vibration::Medium(true); });
     }
-    GridController* controller = GridController::Instance();
-    Bonus* bomb = ArmedBomb();
-    if (controller == nullptr || thisCellView == nullptr) {
-        return;
-    }
-    if (bomb != nullptr && bomb->Do()) {
-        bomb->Do()(&controller->gridModel, thisCellView->Index(), nullptr, nullptr, thisCellView);
+    if (Bonus* bomb = ArmedBomb(); bomb != nullptr && bomb->Do()) {
+        bomb->Do()(&controller->gridModel, *index, nullptr, nullptr, thisCellView);
     }
     activate = false;
     controller->RemoveRow(false);
     controller->RecordSnapshot();
-    controller->SetScrollEnabled(true);
-    controller->HideAllHighlights();
+    EndAim(*controller);
 }
 
 }  // namespace numbers

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -34,6 +35,8 @@ class CellClickController final : public engine::Component,
     void OnPointerClick(engine::PointerEventData& /*eventData*/) override {}
 
   private:
+    // This tile's board position while it stands for a live cell; none otherwise.
+    std::optional<int> AimableIndex(const GridModel& grid) const;
     void Detonate();
 };
 

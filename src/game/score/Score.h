@@ -8,8 +8,10 @@ namespace numbers {
 
 class AudioSourcePlayer;
 
-// The score counter: it heads for its target at once and rolls up to it one second later over
-// half a second, then stores it.
+// The score counter. The score is the total it heads for: that is stored, with the best score,
+// the moment it is set. The counter's roll-up one second later is display only, so a screen
+// that hides the counter (and stops its routines) cannot hold the score back; when the counter
+// shows again it rolls on to the total.
 class Score final : public engine::Component {
   public:
     AudioSourcePlayer* sourcePlayer = nullptr;  // kept for the scene; the counter plays nothing
@@ -17,8 +19,10 @@ class Score final : public engine::Component {
     static Score* Instance() { return instance_.Get(); }
 
     int ScoreInt() const { return _scoreIntTo; }
-    // Starts a count-up to the value.
+    // Heads for the value: stores it at once and starts the count-up.
     void SetScoreInt(int value);
+    // Heads for the total plus the points; a total at the int limit stays there.
+    void Add(int points);
     int Shown() const { return _scoreInt; }
 
     // The count-up routine; a caller starts it on a host (Score runs its own through
@@ -26,14 +30,20 @@ class Score final : public engine::Component {
     engine::Routine UpdateScore(int value);
 
     void Awake() override;
+    void OnEnable() override;
     void Start() override;
 
   private:
-    void Show(float shown);
+    void HeadFor(int value);
+    engine::Routine RollWhenDue();
+    void Roll();
+    void Show(int shown);
 
     engine::Text* _score = nullptr;
     int _scoreInt = 0;
     int _scoreIntTo = 0;
+    int _rollingTo = 0;       // the total of the last roll that started
+    double _rollDueAt = 0.0;  // game time at which the latest count-up rolls
     static inline engine::Ref<Score> instance_;
 };
 

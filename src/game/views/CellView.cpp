@@ -36,24 +36,36 @@ void CellView::SetWeight(int value) {
 }
 
 void CellView::Activate() {
+    // A tile lit again within the hold of an earlier rejected pair keeps its new highlight.
+    CancelPendingHide();
     if (background != nullptr) {
         background->set_enabled(true);
     }
 }
 
 void CellView::DeactivateImmediate() {
+    CancelPendingHide();
     if (background != nullptr) {
         background->set_enabled(false);
     }
 }
 
 void CellView::Deactivate() {
+    CancelPendingHide();
     const engine::Ref<CellView> self(this);
-    Wait::ForSeconds(kHighlightHold, [self] {
+    pendingHide_ = Wait::ForSeconds(kHighlightHold, [self] {
         if (CellView* view = self.Get()) {
+            view->pendingHide_ = {};
             view->DeactivateImmediate();
         }
     });
+}
+
+void CellView::CancelPendingHide() {
+    if (pendingHide_) {
+        Wait::Stop(pendingHide_);
+        pendingHide_ = {};
+    }
 }
 
 bool CellView::IsHighlighted() const {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/time/Routine.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -58,6 +59,7 @@ class CellView final : public engine::Component,
 
   private:
     void SetDigitAlpha(float alpha);
+    void CancelPendingHide();
 
     engine::Image* _borderImage = nullptr;
     int Index_ = 0;
@@ -65,6 +67,7 @@ class CellView final : public engine::Component,
     engine::Color _defaultColor;
     int _weight = 0;
     std::shared_ptr<engine::Tween> tweenerMove;
+    engine::RoutineHandle pendingHide_;
 };
 
 }  // namespace numbers

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/ui/ScrollRect.h"
+#include "game/alerts/Alerts.h"
 #include "game/bonus/BonusController.h"
 #include "game/controllers/CellClickController.h"
 #include "game/controllers/ClickController.h"
@@ -31,6 +35,31 @@ class SelectionAndBomb : public GameSceneFixture {
             }
         }
         return lit;
+    }
+    numbers::ClickController& Selection() {
+        return *controller().GetComponent<numbers::ClickController>();
+    }
+    engine::ScrollRect& Scroll() {
+        return *controller().GridTransform->GetComponentInParent<engine::ScrollRect>();
+    }
+    std::size_t Snapshots() { return controller().savedGrids.StringListGrid.size(); }
+    std::vector<int> Values() {
+        std::vector<int> values;
+        for (const auto& cell : board().Grid) {
+            values.push_back(cell.Value());
+        }
+        return values;
+    }
+    void OpenMessage() {
+        numbers::Alerts::AlertCall()->CallWithText("", nullptr, "message", "OK", false);
+        host->Step();
+        ASSERT_TRUE(numbers::Alerts::AlertCall()->IsBusy());
+        host->Step();  // the board lets go in the frame after the dialog holds it
+    }
+    void CloseMessage() {
+        numbers::Alerts::AlertCall()->buttonText->Click();
+        host->Advance(0.3);
+        ASSERT_FALSE(numbers::Alerts::AlertCall()->IsBusy());
     }
     std::vector<int> Board27() {
         std::vector<int> v;
@@ -138,5 +167,147 @@ TEST_F(SelectionAndBomb, ArmedTheDigitRemoverATapUsesItAndRemovesEmptiedRowsWith
     EXPECT_EQ(numbers::Score::Instance()->ScoreInt(), target) << "boosters earn nothing";
     EXPECT_EQ(numbers::GridController::Instance()->savedGrids.StringListGrid.size(), 1U);
 }
+
+TEST_F(SelectionAndBomb, ATileSelectedAgainWithinTheHoldOfARejectedPairKeepsItsHighlight) {
+    Launch();
+    Deal({3, 4, 5, 6});
+    Tap(0);
+    Tap(1);  // 3 and 4 do not clear: both highlights go in half a second
+    ASSERT_EQ(board().GetCellByIndex(0).Value(), 3);
+    Tap(0);
+    host->Advance(0.6);
+    EXPECT_TRUE(Tile(0)->IsHighlighted()) << "the selected tile shows it is selected";
+    EXPECT_FALSE(Tile(1)->IsHighlighted());
+    EXPECT_EQ(Selection().SelectionSize(), 1U);
+}
+
+TEST_F(SelectionAndBomb, TheBombCannotAimThroughATileOfAFadingRow) {
+    Launch();
+    // Row 1 holds one pair and cleared cells; clearing the pair removes the row, and while it
+    // fades its tiles carry the indices of row 0's cells.
+    std::vector<int> values = Board27();
+    for (int p = 9; p < 18; ++p) {
+        values[static_cast<std::size_t>(p)] = 0;
+    }
+    values[9] = 5;
+    values[10] = 5;
+    Deal(values);
+    const engine::Ref<numbers::CellView> fading(Tile(13));
+    Tap(9);
+    Tap(10);
+    ASSERT_EQ(board().CellCount(), 18) << "row 1 is going";
+    ASSERT_NE(fading.Get(), nullptr) << "and still fading";
+    ASSERT_EQ(fading->Index(), 4) << "its tile now names row 0's cell 4";
+    const std::size_t snapshots = Snapshots();
+    const std::vector<int> before = Values();
+
+    Arm(numbers::BonusName::Bomb);
+    host->input().Down(0, fading->transform().WorldRect().Center());
+    host->Step();
+    EXPECT_TRUE(Highlighted().empty());
+    EXPECT_FALSE(fading->GetComponent<numbers::CellClickController>()->activate);
+    EXPECT_TRUE(Scroll().enabled());
+    host->input().Up(0);
+    host->StepFrames(2);
+    EXPECT_EQ(Values(), before) << "nothing went off";
+    EXPECT_EQ(Snapshots(), snapshots);
+    EXPECT_TRUE(Booster(numbers::BonusName::Bomb).Active) << "the bomb still waits";
+}
+
+TEST_F(SelectionAndBomb, UnderADialogTheBoardTakesNoTapAndAHalfPairIsDropped) {
+    Launch();
+    Deal({3, 7, 1, 1});
+    Tap(0);
+    ASSERT_EQ(Selection().SelectionSize(), 1U);
+    OpenMessage();
+    EXPECT_EQ(Selection().SelectionSize(), 0U) << "no half-pair waits under a dialog";
+    EXPECT_FALSE(Tile(0)->IsHighlighted());
+    // A tap that reaches a tile (the shade does not cover every moment a dialog holds the board)
+    // selects nothing.
+    Tile(1)->GetComponent<engine::Button>()->Click();
+    EXPECT_EQ(Selection().SelectionSize(), 0U);
+    EXPECT_FALSE(Tile(1)->IsHighlighted());
+    CloseMessage();
+
+    Tap(1);
+    EXPECT_EQ(Values(), (std::vector<int>{3, 7, 1, 1})) << "3 was dropped, so 7 pairs with nothing";
+    EXPECT_EQ(Selection().SelectionSize(), 1U);
+}
+
+// Every way an aim can end short of the lift over a live tile gives the board its scroll back
+// and sets nothing off.
+enum class AimEnd { LiftOverAClearedTile, BombDisarmed, AnotherBoosterArmed, ADialogOpens };
+
+std::string NameOf(AimEnd end) {
+    switch (end) {
+        case AimEnd::LiftOverAClearedTile:
+            return "LiftOverAClearedTile";
+        case AimEnd::BombDisarmed:
+            return "BombDisarmed";
+        case AimEnd::AnotherBoosterArmed:
+            return "AnotherBoosterArmed";
+        case AimEnd::ADialogOpens:
+            return "ADialogOpens";
+    }
+    return "Unknown";
+}
+
+void PrintTo(AimEnd end, std::ostream* out) {
+    *out << NameOf(end);
+}
+
+class BombAimEnds : public SelectionAndBomb, public testing::WithParamInterface<AimEnd> {
+  protected:
+    void EndTheAim() {
+        switch (GetParam()) {
+            case AimEnd::LiftOverAClearedTile:
+                host->input().Move(0, At(13));
+                host->Step();
+                host->input().Up(0);
+                host->Step();
+                break;
+            case AimEnd::BombDisarmed:
+                Booster(numbers::BonusName::Bomb).SetActive(false);
+                host->Step();
+                break;
+            case AimEnd::AnotherBoosterArmed:
+                // The hint: the digit remover would rightly take the lift as its tap.
+                Arm(numbers::BonusName::Tip);
+                host->Step();
+                break;
+            case AimEnd::ADialogOpens:
+                OpenMessage();
+                break;
+        }
+    }
+};
+
+TEST_P(BombAimEnds, TheBoardScrollsAgainAndNothingGoesOff) {
+    Launch();
+    std::vector<int> values = Board27();
+    values[13] = 0;
+    Deal(values);
+    const std::vector<int> before = Values();
+    const std::size_t snapshots = Snapshots();
+    Arm(numbers::BonusName::Bomb);
+    host->input().Down(0, At(12));
+    host->Step();
+    ASSERT_FALSE(Scroll().enabled()) << "aiming";
+    ASSERT_FALSE(Highlighted().empty());
+
+    EndTheAim();
+    EXPECT_TRUE(Scroll().enabled());
+    EXPECT_TRUE(Highlighted().empty());
+    host->input().Up(0);
+    host->StepFrames(2);
+    EXPECT_TRUE(Scroll().enabled());
+    EXPECT_EQ(Values(), before);
+    EXPECT_EQ(Snapshots(), snapshots);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bomb, BombAimEnds,
+                         testing::Values(AimEnd::LiftOverAClearedTile, AimEnd::BombDisarmed,
+                                         AimEnd::AnotherBoosterArmed, AimEnd::ADialogOpens),
+                         [](const auto& param) { return NameOf(param.param); });
 
 }  // namespace
