@@ -20,7 +20,7 @@ std::size_t Transform::childCount() const {
 }
 
 Transform& Transform::GetChild(std::size_t index) const {
-    return owner_->children_.at(index)->transform_;
+    return owner_->children_.at(index).transform_;
 }
 
 Vec2 Transform::lossyScale() const {
@@ -73,13 +73,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const Vec2 world = position();
     World& w = self.world();
     auto& from = self.parent_ != nullptr ? self.parent_->children_ : w.roots_;
-    auto it =
-        std::find_if(from.begin(), from.end(), [&](const auto& c) { return c.get() == &self; });
-    assert(it != from.end());
-    std::unique_ptr<GameObject> moved = std::move(*it);
-    from.erase(it);
+    std::unique_ptr<GameObject> moved = from.Take(self);
     auto& to = target != nullptr ? target->children_ : w.roots_;
-    to.push_back(std::move(moved));
+    to.Append(std::move(moved));
     self.parent_ = target;
     if (worldPositionStays) {
         SetPosition(world);
@@ -90,25 +86,19 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 std::size_t Transform::GetSiblingIndex() const {
     const GameObject& self = *owner_;
     const auto& list = self.parent_ != nullptr ? self.parent_->children_ : self.world().roots_;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (list[i].get() == &self) {
-            return i;
-        }
-    }
-    return 0;
+    return list.IndexOf(self);
 }
 
 void Transform::SetSiblingIndex(std::size_t index) {
     GameObject& self = *owner_;
     auto& list = self.parent_ != nullptr ? self.parent_->children_ : self.world().roots_;
-    const std::size_t from = GetSiblingIndex();
+    const std::size_t from = list.IndexOf(self);
     const std::size_t to = std::min(index, list.size() - 1);
     if (from == to) {
         return;
     }
-    std::unique_ptr<GameObject> moved = std::move(list[from]);
-    list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
-    list.insert(list.begin() + static_cast<std::ptrdiff_t>(to), std::move(moved));
+    std::unique_ptr<GameObject> moved = list.Take(self);
+    list.Insert(to, std::move(moved));
 }
 
 void Transform::SetAsLastSibling() {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/ChildList.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
@@ -69,7 +70,7 @@ class GameObject final : public Object {
 
     GameObject* parent() const { return parent_; }
     std::size_t childCount() const { return children_.size(); }
-    GameObject& GetChild(std::size_t index) const { return *children_.at(index); }
+    GameObject& GetChild(std::size_t index) const { return children_.at(index); }
     // Finds a direct child by name; null when none has it.
     GameObject* FindChild(std::string_view childName) const;
 
@@ -151,6 +152,7 @@ class GameObject final : public Object {
   private:
     friend class World;
     friend class Transform;
+    friend class ChildList;
 
     void AttachComponent(std::unique_ptr<Component> component);
     void RefreshActiveInHierarchy(bool parentActive);
@@ -159,7 +161,8 @@ class GameObject final : public Object {
     std::string name_;
     Transform transform_;
     GameObject* parent_ = nullptr;
-    std::vector<std::unique_ptr<GameObject>> children_;
+    ChildList children_;
+    std::size_t siblingIndex_ = 0;  // kept by the list that holds this object
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;

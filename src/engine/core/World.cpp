@@ -23,7 +23,7 @@ World::World() : previous_(g_current) {
 World::~World() {
     // Children and components are freed without callbacks here; an orderly shutdown destroys
     // the scene first.
-    roots_.clear();
+    roots_.Clear();
     g_current = previous_;
 }
 
@@ -46,9 +46,9 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
     if (parent != nullptr) {
         ref.parent_ = parent;
         ref.activeInHierarchy_ = parent->activeInHierarchy_;
-        parent->children_.push_back(std::move(object));
+        parent->children_.Append(std::move(object));
     } else {
-        roots_.push_back(std::move(object));
+        roots_.Append(std::move(object));
     }
     return ref;
 }
@@ -149,6 +149,8 @@ void World::MergeIncoming() {
 }
 
 void World::Unregister(Component& component) {
+    // Both lists are sorted, so finding the entry is a binary search: taking down a board of
+    // thousands of tiles must not cost a scan per component.
     const Entry key{component.order_, component.sequence_, nullptr};
     auto it = std::lower_bound(entries_.begin(), entries_.end(), key,
                                [](const Entry& a, const Entry& b) { return EntryLess(a, b); });
@@ -157,10 +159,11 @@ void World::Unregister(Component& component) {
         hasNullEntries_ = true;
         return;
     }
-    for (Entry& e : incoming_) {
-        if (e.component == &component) {
-            e.component = nullptr;
-        }
+    auto fresh = std::lower_bound(
+        incoming_.begin(), incoming_.end(), component.sequence_,
+        [](const Entry& e, std::uint64_t sequence) { return e.sequence < sequence; });
+    if (fresh != incoming_.end() && fresh->sequence == component.sequence_) {
+        fresh->component = nullptr;
     }
 }
 
@@ -332,11 +335,7 @@ void World::DestroyNow(GameObject& object) {
     }
     UnregisterTree(object);
     auto& list = object.parent_ != nullptr ? object.parent_->children_ : roots_;
-    auto it =
-        std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &object; });
-    if (it != list.end()) {
-        list.erase(it);  // frees the subtree; its life tokens die with it
-    }
+    list.Free(object);  // frees the subtree; its life tokens die with it
 }
 
 void World::DestroyComponentNow(Component& component) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ChildList.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Services.h"
@@ -131,9 +132,10 @@ class World {
     Time time_;
     Services services_;
     RoutineScheduler routines_{time_};
-    std::vector<std::unique_ptr<GameObject>> roots_;
-    std::vector<Entry> entries_;   // sorted by (order, sequence)
-    std::vector<Entry> incoming_;  // created since the last frame, merged before Starts
+    ChildList roots_;
+    std::vector<Entry> entries_;  // sorted by (order, sequence)
+    std::vector<Entry>
+        incoming_;  // created since the last frame, by sequence; merged before Starts
     struct Pending {
         int order;
         std::uint64_t sequence;

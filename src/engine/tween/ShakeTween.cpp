@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 
@@ -38,6 +39,16 @@ ShakeTween::ShakeTween(Transform& transform, float duration, Vec2 strength, int 
 
 void ShakeTween::OnStartup() {
     start_ = transform_->localPosition;
+    // Where a running shake has the transform now is a shaken position, not a rest.
+    if (TweenManager* manager = TweenManager::Find()) {
+        if (const std::shared_ptr<ShakeTween> running =
+                manager->RunningShakeOn(*transform_, *this)) {
+            start_ = running->rest();
+            if (!running->IsNested()) {
+                running->Kill();
+            }
+        }
+    }
     BuildPath();
 }
 

@@ -85,6 +85,9 @@ std::shared_ptr<Tween> DOShakePosition(Transform& transform, float duration, Vec
     auto tween =
         std::make_shared<ShakeTween>(transform, duration, strength, vibrato, randomness, fadeOut);
     TweenManager::Launch(tween);
+    if (TweenManager* manager = TweenManager::Find()) {
+        manager->TrackShake(tween);
+    }
     return tween;
 }
 

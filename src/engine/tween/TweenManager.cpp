@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/tween/ShakeTween.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -132,6 +133,26 @@ std::size_t TweenManager::Kill(const Object& target, bool complete) {
     visit(tweens_);
     visit(incoming_);
     return killed;
+}
+
+void TweenManager::TrackShake(const std::shared_ptr<ShakeTween>& shake) {
+    std::erase_if(shakes_, [](const std::weak_ptr<ShakeTween>& s) {
+        const std::shared_ptr<ShakeTween> alive = s.lock();
+        return !alive || !alive->IsActive();
+    });
+    shakes_.push_back(shake);
+}
+
+std::shared_ptr<ShakeTween> TweenManager::RunningShakeOn(const Transform& transform,
+                                                         const ShakeTween& except) {
+    for (const std::weak_ptr<ShakeTween>& weak : shakes_) {
+        std::shared_ptr<ShakeTween> shake = weak.lock();
+        if (shake && shake.get() != &except && &shake->transform() == &transform &&
+            shake->IsShaking()) {
+            return shake;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace engine

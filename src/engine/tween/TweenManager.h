@@ -10,6 +10,8 @@
 namespace engine {
 
 class Object;
+class ShakeTween;
+class Transform;
 class Tween;
 
 // Drives every running tween once a frame.
@@ -46,6 +48,13 @@ class TweenManager {
     // Kills the tweens linked to `target` (see Tween::SetTarget); returns how many.
     std::size_t Kill(const Object& target, bool complete = false);
 
+    // Shakes are known by the transform they move, so a shake starting over a running one can
+    // shake around that one's rest (see ShakeTween).
+    void TrackShake(const std::shared_ptr<ShakeTween>& shake);
+    // A shake other than `except` that is shaking `transform` now; null when there is none.
+    std::shared_ptr<ShakeTween> RunningShakeOn(const Transform& transform,
+                                               const ShakeTween& except);
+
     // What new tweens start with.
     void SetDefaultAutoKill(bool autoKill) { defaultAutoKill_ = autoKill; }
     bool DefaultAutoKill() const { return defaultAutoKill_; }
@@ -58,6 +67,7 @@ class TweenManager {
     std::vector<std::shared_ptr<Tween>> tweens_;
     // Added since the last step began; a step never grows the list it walks.
     std::vector<std::shared_ptr<Tween>> incoming_;
+    std::vector<std::weak_ptr<ShakeTween>> shakes_;
     bool advancing_ = false;
     bool defaultAutoKill_ = true;
     Ease defaultEase_ = Ease::OutQuad;

@@ -177,4 +177,68 @@ TEST_F(LifecycleTest, InstantiateAwakesTheWholeCopyOnceBuilt) {
                 ElementsAre("digit:Awake", "digit:OnEnable", "tile:Awake", "tile:OnEnable"));
 }
 
+// Reads its siblings while it is taken down, when earlier siblings of the same frame are gone.
+class ReadsSiblingsOnDestroy : public engine::Component {
+  public:
+    explicit ReadsSiblingsOnDestroy(std::vector<std::string>& seen) : seen_(seen) {}
+    void OnDestroy() override {
+        const engine::GameObject& parent = *gameObject().parent();
+        std::string names;
+        for (std::size_t i = 0; i < parent.childCount(); ++i) {
+            names += parent.GetChild(i).name();
+        }
+        seen_.push_back(names + "@" + std::to_string(transform().GetSiblingIndex()));
+    }
+
+  private:
+    std::vector<std::string>& seen_;
+};
+
+TEST_F(LifecycleTest, DestroyingManySiblingsKeepsTheRestInOrderForUpdatesAndTheTree) {
+    engine::GameObject& board = world.CreateObject("Board");
+    std::vector<engine::GameObject*> tiles;
+    const auto addTile = [&](const std::string& name) {
+        engine::GameObject& tile = world.CreateObject(name, &board);
+        tile.AddComponent<Recorder>(journal, name).recordUpdates = true;
+        tiles.push_back(&tile);
+    };
+    for (const char* name : {"a", "b", "c", "d", "e", "f"}) {
+        addTile(name);
+    }
+    std::vector<std::string> seen;
+    tiles[4]->AddComponent<ReadsSiblingsOnDestroy>(seen);  // "e"
+    host.Step();
+    addTile("g");
+    addTile("h");
+    addTile("i");
+    // Taken down before any frame saw it, so before it was even listed for Updates.
+    world.DestroyImmediate(*tiles[7]);  // h
+    world.Destroy(*tiles[0]);           // a
+    world.Destroy(*tiles[2]);           // c
+    world.Destroy(*tiles[4]);           // e, which looks at its siblings as it goes
+    const engine::Ref<engine::GameObject> gone(tiles[2]);
+    journal.clear();
+    host.Step();  // Updates of the old tiles, then the destroys
+    EXPECT_THAT(seen, ElementsAre("bdefgi@2"));
+    EXPECT_THAT(journal, testing::Contains("i:Start"));
+    EXPECT_THAT(journal, testing::Not(testing::Contains("h:Start")));
+    journal.clear();
+    host.Step();
+
+    EXPECT_TRUE(gone.IsGone());
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < board.childCount(); ++i) {
+        names.push_back(board.GetChild(i).name());
+        EXPECT_EQ(board.GetChild(i).transform().GetSiblingIndex(), i);
+    }
+    EXPECT_THAT(names, ElementsAre("b", "d", "f", "g", "i"));
+    EXPECT_THAT(journal, ElementsAre("b:Update", "d:Update", "f:Update", "g:Update", "i:Update"));
+    // The order holds for what comes after, too.
+    board.GetChild(4).transform().SetAsFirstSibling();
+    world.CreateObject("j", &board);
+    EXPECT_EQ(board.GetChild(0).name(), "i");
+    EXPECT_EQ(board.GetChild(5).name(), "j");
+    EXPECT_EQ(board.GetChild(5).transform().GetSiblingIndex(), 5U);
+}
+
 }  // namespace

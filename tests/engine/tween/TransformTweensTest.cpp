@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "backends/headless/HeadlessEngine.h"
@@ -85,6 +86,46 @@ TEST_F(TransformTweensTest, ShakeStaysWithinStrengthAndEndsExactlyWhereItStarted
             const float late = *std::max_element(distance.end() - quarter, distance.end());
             EXPECT_LT(late, early) << c.vibrato;
         }
+    }
+}
+
+// Bombs in a row shake the screen again while it still shakes: however the shakes overlap, the
+// screen comes to rest where it stood before the first one.
+struct OverlapCase {
+    const char* name;
+    double secondAfter;   // when the second shake is made
+    float secondDelay;    // its own delay
+    double secondLength;  // its duration
+};
+
+TEST_F(TransformTweensTest, OverlappingShakesComeToRestWhereTheFirstStarted) {
+    const std::vector<OverlapCase> cases = {
+        {"second starts mid-shake", 0.3, 0.0F, 1.0},
+        {"second is shorter and ends first", 0.1, 0.0F, 0.2},
+        {"second waits out a delay into the first", 0.0, 0.4F, 0.5},
+        {"three in a row", 0.25, 0.0F, 1.0},
+        {"second starts after the first ended", 1.2, 0.0F, 0.5},
+    };
+    engine::RandomSource::Global().Seed(11);
+    const Vec2 rest{12.0F, -30.0F};
+    for (const OverlapCase& c : cases) {
+        engine::GameObject& screen = world.CreateObject("Screen");
+        screen.transform().localPosition = rest;
+        auto first = engine::DOShakePosition(screen.transform(), 1.0F, 20.0F, 10, 90.0F, true);
+        host.Advance(c.secondAfter);
+        auto second = engine::DOShakePosition(
+            screen.transform(), static_cast<float>(c.secondLength), 20.0F, 10, 90.0F, true);
+        second->SetDelay(c.secondDelay);
+        if (std::string_view(c.name) == "three in a row") {
+            host.Advance(0.2);
+            EXPECT_NE(screen.transform().localPosition, rest) << c.name;  // it is shaking
+            engine::DOShakePosition(screen.transform(), 0.5F, 20.0F, 10, 90.0F, true);
+        }
+        host.Advance(2.0);
+
+        EXPECT_EQ(screen.transform().localPosition, rest) << c.name;
+        EXPECT_FALSE(first->IsActive()) << c.name;
+        EXPECT_FALSE(second->IsActive()) << c.name;
     }
 }
 
