@@ -88,12 +88,18 @@ TEST_F(Protocol, APairClearsAndScores) {
 }
 
 // The log is read by people; a first launch (tutorial and all) adds nothing empty to it.
-TEST_F(Protocol, AFirstLaunchLogsNoEmptyLines) {
-    const auto replies = Run({R"({"cmd":"state"})"});
-    ASSERT_EQ(replies.size(), 1U);
-    ASSERT_FALSE(replies[0]["state"]["log"].empty());
-    for (const Json& line : replies[0]["state"]["log"]) {
-        EXPECT_NE(line["text"], "") << line.dump();
+TEST_F(Protocol, ALaunchLogsNoEmptyLines) {
+    // A first launch builds the tutorial board from nothing; a returning player's launch deals
+    // twice (the controller's start, then the application start) and logs each deal's digits.
+    for (const Json& prefs : {Json(), Json{{"Tutorial", 1}, {"LevelsReload", 1}}}) {
+        const auto replies = Run({R"({"cmd":"state"})"}, prefs);
+        ASSERT_EQ(replies.size(), 1U);
+        for (const Json& line : replies[0]["state"]["log"]) {
+            EXPECT_NE(line["text"], "") << line.dump();
+        }
+        if (!prefs.is_null()) {
+            EXPECT_EQ(replies[0]["state"]["log"].size(), 2U) << "the two deals";
+        }
     }
 }
 

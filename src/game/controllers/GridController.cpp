@@ -176,7 +176,7 @@ void GridController::PlusScore(engine::Vec2 spawnTransform, int plusScore) {
         }
     }
     if (Score* score = Score::Instance()) {
-        score->SetScoreInt(engine::SaturatingAdd(score->ScoreInt(), plusScore));
+        score->Add(plusScore);
     }
 }
 

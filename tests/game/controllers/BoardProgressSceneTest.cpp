@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "game/alerts/Alerts.h"
 #include "game/bonus/BonusController.h"
@@ -178,6 +179,17 @@ TEST_F(BoardProgressScene, AQuitWhileTheLastRowFadesCountsTheWinOnceAndPaysIt) {
     EXPECT_EQ(numbers::PrefsController::LevelsComplete(), 3);
     EXPECT_EQ(Events("LevelComplete"), 1U);
     EXPECT_TRUE(WonDialog().IsInState("Shown"));
+}
+
+TEST_F(BoardProgressScene, CountersAtTheirLimitStayThere) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    Launch({{"Tutorial", 1}, {"LevelsReload", kMax - 1}, {"CurrentScore", kMax - 7}});
+    EXPECT_EQ(numbers::PrefsController::LevelsReload(), kMax) << "two deals at launch";
+    const auto [a, b] = FindPair();
+    Tap(a);
+    Tap(b);
+    EXPECT_EQ(Target(), kMax);
+    EXPECT_EQ(numbers::PrefsController::CurrentScore(), kMax);
 }
 
 TEST_F(BoardProgressScene, ARestoredBoardAtTheCapKeepsAddingNumbersOff) {
