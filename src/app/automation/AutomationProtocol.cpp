@@ -153,8 +153,7 @@ AutomationProtocol::Json AutomationProtocol::State(const Json& /*command*/) {
 
 engine::Vec2 AutomationProtocol::TileCentre(int index) {
     numbers::GridController* controller = numbers::GridController::Instance();
-    auto* tile =
-        dynamic_cast<numbers::CellView*>(controller->gridModel.GetCellByIndex(index).GetView());
+    numbers::CellView* tile = controller->TileAt(index);
     if (tile == nullptr) {
         throw Refusal("the tile at position " + std::to_string(index) + " is not on screen yet");
     }
@@ -220,8 +219,7 @@ AutomationProtocol::Json AutomationProtocol::Drag(const Json& command) {
     host_.Step();
     for (std::size_t i = 1; i < indices.size(); ++i) {
         numbers::GridController* controller = numbers::GridController::Instance();
-        auto* tile = dynamic_cast<numbers::CellView*>(
-            controller->gridModel.GetCellByIndex(indices[i]).GetView());
+        numbers::CellView* tile = controller->TileAt(indices[i]);
         if (tile != nullptr) {
             host_.input().Move(0, tile->transform().WorldRect().Center());
         }

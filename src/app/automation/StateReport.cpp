@@ -37,8 +37,9 @@ Json Board() {
     if (controller == nullptr) {
         return board;
     }
-    for (const numbers::CellModel& cell : controller->gridModel.Grid) {
-        const auto* view = dynamic_cast<const numbers::CellView*>(cell.GetView());
+    for (int p = 0; p < controller->gridModel.CellCount(); ++p) {
+        const numbers::CellModel& cell = controller->gridModel.GetCellByIndex(p);
+        const numbers::CellView* view = controller->TileAt(p);
         board.push_back({{"digit", cell.Weight()},
                          {"value", cell.Value()},
                          {"index", cell.CurrentIndex()},

@@ -97,7 +97,7 @@ void CellClickController::OnPointerEnter(engine::PointerEventData& /*eventData*/
         controller->SetScrollEnabled(false);
     }
     for (const int p : Reach(grid, *index)) {
-        if (auto* view = dynamic_cast<CellView*>(grid.GetCellByIndex(p).GetView())) {
+        if (CellView* view = controller->TileAt(p)) {
             view->Activate();
         }
     }
