@@ -93,12 +93,16 @@ bool JsonCursor::NextElement() {
 }
 
 bool JsonCursor::NextMember(std::string_view& key) {
-    if (!Next('}')) {
-        return false;
-    }
-    if (!ReadStringInto(key)) {
-        return false;
-    }
+    return Next('}') && ReadStringInto(key) && SkipColon();
+}
+
+// Skipping validates a key but never decodes it, so the scratch buffer, and with it the key a
+// caller holds while it skips that member's value, stays as it was.
+bool JsonCursor::NextSkippedMember() {
+    return Next('}') && SkipString() && SkipColon();
+}
+
+bool JsonCursor::SkipColon() {
     SkipSpace();
     if (pos_ >= text_.size() || text_[pos_] != ':') {
         return Fail();
@@ -290,8 +294,7 @@ bool JsonCursor::SkipValueAt() {
             if (!BeginObject()) {
                 return false;
             }
-            std::string_view key;
-            while (NextMember(key)) {
+            while (NextSkippedMember()) {
                 if (!SkipValueAt()) {
                     return false;
                 }

@@ -16,8 +16,8 @@ class JsonCursor {
     explicit JsonCursor(std::string_view text) : text_(text) {}
 
     // Objects: BeginObject, then NextMember until it returns false (the closing brace). The key
-    // points into the text or, when it had escapes, into a buffer the next escaped key reuses:
-    // it is good only until the cursor reads on.
+    // points into the text or, when it had escapes, into a buffer that only the next call of
+    // NextMember reuses: it stays good while the member's value is read or skipped.
     bool BeginObject();
     bool NextMember(std::string_view& key);
     // Arrays: BeginArray, then NextElement until it returns false (the closing bracket).
@@ -48,6 +48,8 @@ class JsonCursor {
     bool SkipNumber();
     bool SkipLiteral(std::string_view literal);
     bool SkipValueAt();
+    bool NextSkippedMember();
+    bool SkipColon();
     bool Open(char bracket);
     bool Next(char close);
 

@@ -34,19 +34,15 @@ bool ReadCell(engine::JsonCursor& cursor, std::size_t position, CellModel& cell,
     bool hasValue = false;
     std::string_view key;
     while (cursor.NextMember(key)) {
-        // The key may live in the cursor's scratch buffer, which the next escaped key (one
-        // nested in a skipped value, say) overwrites: keep the name before reading on. Our own
-        // keys are short enough to stay out of the heap.
-        const std::string name(key);
-        if (name == "_weight") {
+        if (key == "_weight") {
             hasWeight = cursor.ReadInt(weight);
-        } else if (name == "_value") {
+        } else if (key == "_value") {
             hasValue = cursor.ReadInt(value);
         } else {
             cursor.SkipValue();  // the index and the tile reference carry nothing we need
         }
         if (cursor.failed()) {
-            Explain(why, at + ": \"" + name + "\" is not what a cell holds");
+            Explain(why, at + ": \"" + std::string(key) + "\" is not what a cell holds");
             return false;
         }
     }

@@ -162,7 +162,7 @@ TEST_F(DataDirectoryResolution, ATempFolderThatIsNotOursAloneIsRefused) {
         {"a file", [](const fs::path& at) { std::ofstream(at) << "x"; }, "it is not a folder"},
     };
     if (geteuid() == 0) {
-        // Only root can give a folder away; another user's folder is what the fault is about.
+        // Only root can give a folder away, and a folder another user planted matters most.
         cases.push_back({"someone else's",
                          [](const fs::path& at) {
                              fs::create_directory(at);

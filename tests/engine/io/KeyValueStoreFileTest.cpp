@@ -529,6 +529,9 @@ TEST_F(KeyValueStoreFile, AReadOnlyFolderOrFileIsReadButNeverWritten) {
                                      fs::perms::others_exec);
     const auto readOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                           fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+    // Writable by its owner, so as root it is still out of reach of "nobody".
+    const auto writable = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                          fs::perms::others_read;
     const auto save = [](const fs::path& file, bool crash) {
         KeyValueStore store(file);
         store.SetInt("Record", 777);
@@ -544,9 +547,10 @@ TEST_F(KeyValueStoreFile, AReadOnlyFolderOrFileIsReadButNeverWritten) {
         fs::perms folder;
         fs::perms file;
     } cases[] = {
-        {"a read-only folder", false, readOnly,
-         fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read},
-        {"a read-only folder after a crash", true, readOnly,
+        // The file itself may be writable: SQLite still needs to make files beside it.
+        {"a read-only folder", false, readOnly, writable},
+        // Writable files beside it would still let SQLite write; here none are.
+        {"a read-only copy left by a crash", true, readOnly,
          fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read},
         {"a read-only file", false, fs::perms::all,
          fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read},
@@ -588,7 +592,9 @@ TEST_F(KeyValueStoreFile, AReadOnlyFolderOrFileIsReadButNeverWritten) {
             fs::permissions(Folder() / name, fs::perms::owner_read | fs::perms::owner_write);
         }
         LogCapture log;
-        EXPECT_TRUE(Open()->IsPersistent()) << "once writable, the same file is used again";
+        const auto reopened = Open();
+        EXPECT_TRUE(reopened->IsPersistent()) << "once writable, the same file is used again";
+        EXPECT_EQ(reopened->GetInt("Record"), 777);
         EXPECT_EQ(log.Count(LogLevel::Error), 0U);
     }
 }
