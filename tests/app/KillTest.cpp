@@ -33,8 +33,10 @@ struct Moment {
 std::string Describe(const Moment& m) {
     std::string text = "score " + std::to_string(m.score) + ", board";
     for (const auto& [digit, value] : m.tiles) {
-        text +=
-            ' ' + (value == kCleared ? "(" + std::to_string(digit) + ")" : std::to_string(value));
+        // A cleared tile shows its printed digit in brackets.
+        text.append(value == kCleared ? " (" : " ");
+        text.append(std::to_string(value == kCleared ? digit : value));
+        text.append(value == kCleared ? ")" : "");
     }
     return text;
 }
