@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <charconv>
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -67,7 +68,7 @@ std::unique_ptr<CLI::App> MakeParser(Options& o) {
     auto formatter = std::make_shared<UsageFormatter>();
     formatter->column_width(30);
     app->formatter(formatter);
-    // As before: an option given twice means its last value.
+    // An option given twice means its last value, so a wrapper script can override one.
     app->option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     app->set_help_flag("-h,--help", "print this help and exit");
 

@@ -49,6 +49,10 @@ bool ReadPrefs(const std::string& file, LaunchSettings& settings, std::string& e
 // A folder the player named is used or refused: quietly keeping the progress somewhere else
 // would lose it at the next start with the same option.
 bool UsableDataFolder(const std::filesystem::path& folder, std::string& error) {
+    if (folder.empty()) {
+        error = "--data-dir names no folder";
+        return false;
+    }
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (!ec && std::filesystem::is_directory(folder, ec)) {

@@ -69,7 +69,11 @@ bool IsInsideFolder(const fs::path& path, const fs::path& folder) {
 bool WriteThroughTemporary(const fs::path& target,
                            const std::function<bool(const fs::path&)>& write, std::string& error) {
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    // Hidden, and named after the target, so a leftover is easy to place.
+    std::string hidden = target.filename().string();
+    hidden.insert(hidden.begin(), '.');
+    hidden.append(".XXXXXX");
+    std::string pattern = (folder / hidden).string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int fd = ::mkstemp(name.data());

@@ -33,8 +33,10 @@ struct Moment {
 std::string Describe(const Moment& m) {
     std::string text = "score " + std::to_string(m.score) + ", board";
     for (const auto& [digit, value] : m.tiles) {
-        text +=
-            ' ' + (value == kCleared ? "(" + std::to_string(digit) + ")" : std::to_string(value));
+        // A cleared tile shows its printed digit in brackets.
+        text.append(value == kCleared ? " (" : " ");
+        text.append(std::to_string(value == kCleared ? digit : value));
+        text.append(value == kCleared ? ")" : "");
     }
     return text;
 }
@@ -175,10 +177,11 @@ class Session {
 };
 
 std::vector<std::string> PairMove(int a, int b) {
-    // The counter rolls for a second and a half before it settles: the moment is taken after.
+    // The score is stored a second after the pair, when the counter starts to roll: the
+    // moment is taken after that.
     return {R"({"cmd":"tap","index":)" + std::to_string(a) + "}",
             R"({"cmd":"tap","index":)" + std::to_string(b) + "}",
-            R"({"cmd":"advance","seconds":1.6})"};
+            R"({"cmd":"advance","seconds":1.25})"};
 }
 
 // The game is killed (SIGKILL: no handler, no save on the way out) at random moments of play,
@@ -191,6 +194,8 @@ std::vector<std::string> PairMove(int a, int b) {
 // one the killed game passed through, losing no acknowledged pair:
 //   - R is an acknowledged moment no older than the last pair that scored (a move that scores
 //     nothing, more numbers say, may still wait for the next write), or
+//   - R is a fresh deal (no tile cleared) at the score of such a moment that was a fresh deal
+//     too (a board nobody has played yet need not be written yet), or
 //   - R's board is Mk's with exactly the pair in flight cleared (each row it emptied still
 //     there or gone), and R's score is above Mk's.
 // A store whose board is older than its score (the pairs gone, their points kept, so the same
@@ -201,19 +206,31 @@ TEST(KillTest, AKilledGameRestartsWithABoardAndAScoreOfOneMoment) {
     const std::string data = (dir.path() / "data").string();
     const std::string prefs = (dir.path() / "prefs.json").string();
     std::ofstream(prefs) << R"({"Tutorial":1,"LevelsReload":2})";
+    {
+        // A returning player: the prefs are written at the start, but stored only once the
+        // game saves, which a kill may well come before; a normal quit stores them first.
+        Session setup(data, 0, prefs);
+        ASSERT_TRUE(setup.Do({R"({"cmd":"app","event":"quit"})"}));
+    }
     std::mt19937 random(20261223);
     int pairsCleared = 0;
     std::vector<Moment> acknowledged;      // M0 to Mk of the last session
     std::size_t keptFrom = 0;              // the moment of its last pair that scored
     std::pair<int, int> inFlight{-1, -1};  // none when negative
     for (unsigned round = 0; round < 100; ++round) {
-        Session game(data, round + 1, round == 0 ? prefs : "");
+        Session game(data, round + 1, "");
         std::optional<Moment> now = game.Read();
         ASSERT_TRUE(now) << "round " << round << ": the relaunched game answers";
         if (!acknowledged.empty()) {
             const Moment& last = acknowledged.back();
-            bool agrees = std::find(acknowledged.begin() + static_cast<long>(keptFrom),
-                                    acknowledged.end(), *now) != acknowledged.end();
+            const auto since = acknowledged.begin() + static_cast<long>(keptFrom);
+            bool agrees = std::find(since, acknowledged.end(), *now) != acknowledged.end();
+            // A board dealt and not played yet may not have been written: the next start
+            // deals another at the same score, and nothing is lost.
+            agrees = agrees ||
+                     (Fresh(*now) && std::any_of(since, acknowledged.end(), [&](const Moment& m) {
+                          return Fresh(m) && m.score == now->score;
+                      }));
             if (!agrees && inFlight.first >= 0 && now->score > last.score) {
                 for (const auto& board : BoardsAfterPair(last, inFlight.first, inFlight.second)) {
                     // A pair that empties the board wins the level: the next start may deal

@@ -1,5 +1,6 @@
 #include "app/automation/AutomationProtocol.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
