@@ -348,8 +348,7 @@ void World::DestroyComponentNow(Component& component) {
         component.OnDestroy();
     }
     Unregister(component);
-    auto& list = component.owner_->components_;
-    std::erase_if(list, [&](const auto& c) { return c.get() == &component; });
+    component.owner_->DetachComponent(component);
 }
 
 void World::DontDestroyOnLoad(GameObject& object) {

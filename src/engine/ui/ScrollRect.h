@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/ui/PointerHandlers.h"
+#include "engine/ui/UiKinds.h"
 
 namespace engine {
 
@@ -21,6 +22,8 @@ class ScrollRect final : public Component,
                          public IEndDragHandler,
                          public IScrollHandler {
   public:
+    static constexpr UiKind kKind = UiKind::ScrollRect;
+
     bool horizontal = false;  // a portrait board scrolls up and down only
     bool vertical = true;
     bool inertia = true;
