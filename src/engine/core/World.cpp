@@ -243,6 +243,17 @@ std::size_t World::ComponentCount() const {
                                     std::count_if(incoming_.begin(), incoming_.end(), live));
 }
 
+bool World::HasStartsDue() const {
+    const auto live = [](const Entry& e) { return e.component != nullptr; };
+    if (std::any_of(incoming_.begin(), incoming_.end(), live)) {
+        return true;
+    }
+    return std::any_of(unstarted_.begin(), unstarted_.end(), [](const Pending& p) {
+        const Component* c = p.component.Get();
+        return c != nullptr && !c->started_ && c->activeAndEnabled_;
+    });
+}
+
 // ---- Destruction -----------------------------------------------------------------------------
 
 void World::Destroy(GameObject& object) {
