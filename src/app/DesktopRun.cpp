@@ -43,8 +43,14 @@ int RunWindow(const Options& options, const LaunchSettings& settings) {
                                           platform->audio(), &haptics, &analytics});
     analytics.SetClock(&engine.wallClock());
     StartGame(engine, settings);
+    // A board at rest should not keep a processor busy: draw only what changed, and rest
+    // between frames while nothing moves.
+    engine.SetDrawOnlyChanges(true);
     for (int frame = 0; !options.frames || frame < *options.frames; ++frame) {
         const auto events = platform->PumpEvents();
+        if (events.redraw) {
+            engine.RequestRedraw();
+        }
         if (events.focus) {
             engine.SetFocus(*events.focus);
         }
@@ -55,7 +61,8 @@ int RunWindow(const Options& options, const LaunchSettings& settings) {
             break;
         }
         engine.RunFrame();
-        platform->WaitForNextFrame(engine.application().targetFrameRate);
+        platform->WaitForNextFrame(engine.application().targetFrameRate, engine.Activity(),
+                                   engine.DrewLastFrame());
     }
     engine.Quit();
     return EXIT_SUCCESS;

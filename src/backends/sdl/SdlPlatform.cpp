@@ -74,6 +74,9 @@ struct SdlPlatform::Impl {
         renderer->SetViewport(viewport);
     }
 
+    // True when presenting a frame waits for the display, which then paces the loop.
+    bool PresentPaces(int targetFrameRate) const;
+
     int DisplayRefreshRate() const {
         if (!window) {
             return 0;
@@ -110,11 +113,16 @@ struct SdlPlatform::Impl {
                     out.paused = false;
                 }
                 Refit();
+                out.redraw = true;
                 break;
             case SDL_WINDOWEVENT_SIZE_CHANGED:
             case SDL_WINDOWEVENT_RESIZED:
             case SDL_WINDOWEVENT_DISPLAY_CHANGED:
                 Refit();
+                out.redraw = true;
+                break;
+            case SDL_WINDOWEVENT_EXPOSED:
+                out.redraw = true;
                 break;
             case SDL_WINDOWEVENT_LEAVE:
                 input.MouseLeft();
@@ -182,6 +190,7 @@ struct SdlPlatform::Impl {
             case SDL_RENDER_TARGETS_RESET:
             case SDL_RENDER_DEVICE_RESET:
                 renderer->ResetTextures();
+                out.redraw = true;
                 break;
             default:
                 break;
@@ -306,15 +315,43 @@ SdlPlatform::WindowEvents SdlPlatform::PumpEvents() {
     return out;
 }
 
+bool SdlPlatform::Impl::PresentPaces(int targetFrameRate) const {
+    if (!vsync || minimised) {
+        return false;
+    }
+    const int refresh = DisplayRefreshRate();
+    return targetFrameRate <= 0 || targetFrameRate >= (refresh > 0 ? refresh : 60);
+}
+
 void SdlPlatform::WaitForNextFrame(int targetFrameRate) {
-    if (impl_->vsync && !impl_->minimised) {
-        const int refresh = impl_->DisplayRefreshRate();
-        if (targetFrameRate <= 0 || targetFrameRate >= (refresh > 0 ? refresh : 60)) {
-            return;  // presenting waited for the display already
-        }
+    if (impl_->PresentPaces(targetFrameRate)) {
+        return;  // presenting waited for the display already
     }
     const auto now = FramePacer::Clock::now();
     std::this_thread::sleep_until(impl_->pacer.NextWake(now, targetFrameRate));
+}
+
+void SdlPlatform::WaitForNextFrame(int targetFrameRate, const engine::FrameActivity& activity,
+                                   bool presented) {
+    if (activity.busy && presented && impl_->PresentPaces(targetFrameRate)) {
+        return;
+    }
+    const FramePacer::Wake wake =
+        impl_->pacer.Plan(FramePacer::Clock::now(), targetFrameRate, activity);
+    if (!wake.resting) {
+        std::this_thread::sleep_until(wake.at);
+        return;
+    }
+    // Waiting on the event queue (the event stays queued for the next pump) sleeps in the
+    // window system's own wait, so input and window events end the rest at once.
+    for (;;) {
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(wake.at - FramePacer::Clock::now());
+        if (left.count() <= 0 ||
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count())) != 0) {
+            return;
+        }
+    }
 }
 
 std::optional<PixelImage> SdlPlatform::Capture() {

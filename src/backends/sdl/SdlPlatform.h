@@ -9,6 +9,7 @@
 #include "engine/platform/IAudioOutput.h"
 #include "engine/platform/IInputSource.h"
 #include "engine/platform/IRenderer.h"
+#include "engine/runtime/FrameActivity.h"
 
 namespace backends::sdl {
 
@@ -41,7 +42,8 @@ class SdlRenderer;
 //     auto events = platform->PumpEvents();     // before the engine frame; feeds input()
 //     ... hand focus / pause / quit to the engine ...
 //     engine.RunFrame();                        // draws through renderer()
-//     platform->WaitForNextFrame(application.targetFrameRate);
+//     platform->WaitForNextFrame(application.targetFrameRate, engine.Activity(),
+//                                engine.DrewLastFrame());
 class SdlPlatform {
   public:
     // Null, and the reason in `error`, when there is no display or driver to draw with.
@@ -60,6 +62,7 @@ class SdlPlatform {
         bool quit = false;           // the window was closed, or the system asked us to quit
         std::optional<bool> focus;   // focus gained (true) or lost (false) since last pump
         std::optional<bool> paused;  // minimised / sent to background (true) or back (false)
+        bool redraw = false;         // what the window showed is lost (exposed, resized, reset)
     };
     // Reads the window's events; call once per frame before the engine's frame.
     WindowEvents PumpEvents();
@@ -67,6 +70,11 @@ class SdlPlatform {
     // Sleeps until the next frame is due at `targetFrameRate` (<= 0: 60). With vsync on and a
     // rate at or above the display's, presenting already waited, so this returns at once.
     void WaitForNextFrame(int targetFrameRate);
+    // The low-power loop's wait: at the full rate while the engine is busy; at rest, until the
+    // resting tick or the earliest timed wait, cut short by any event. `presented`: the last
+    // frame was shown (only then did presenting wait for the display).
+    void WaitForNextFrame(int targetFrameRate, const engine::FrameActivity& activity,
+                          bool presented);
 
     // The last completed frame (the game's pixels, without letterbox bars).
     std::optional<PixelImage> Capture();

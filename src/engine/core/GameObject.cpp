@@ -166,11 +166,23 @@ bool GameObject::VisitDepthFirst(bool includeInactive,
     return true;
 }
 
-void GameObject::AttachComponent(std::unique_ptr<Component> component) {
+void GameObject::AttachComponent(std::unique_ptr<Component> component, std::uint8_t kind) {
     Component& ref = *component;
     ref.owner_ = this;
     components_.push_back(std::move(component));
+    componentKinds_.push_back(kind);
     world_->Register(ref);
+}
+
+void GameObject::DetachComponent(const Component& component) {
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        if (components_[i].get() == &component) {
+            const auto at = static_cast<std::ptrdiff_t>(i);
+            componentKinds_.erase(componentKinds_.begin() + at);
+            components_.erase(components_.begin() + at);  // frees it
+            return;
+        }
+    }
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +17,19 @@ namespace engine {
 class Component;
 class GameObject;
 class World;
+
+// A component class may say what it is to the walks that sort components by role (the user
+// interface's draw and pointer walks) by declaring `static constexpr <an enum of bytes> kKind`;
+// subclasses inherit it. The object notes it as the component is added, so a walk reads a
+// byte instead of asking each component's type.
+template <class T>
+constexpr std::uint8_t DeclaredKind() {
+    if constexpr (requires { T::kKind; }) {
+        return static_cast<std::uint8_t>(T::kKind);
+    } else {
+        return 0;
+    }
+}
 
 // The 2D transform of a user-interface object. Positions are in screen units, y downwards; a
 // local position is the offset of this object's pivot from its parent's pivot, before the
@@ -81,7 +95,7 @@ class GameObject final : public Object {
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
-        AttachComponent(std::move(component));
+        AttachComponent(std::move(component), DeclaredKind<T>());
         return ref;
     }
 
@@ -143,6 +157,8 @@ class GameObject final : public Object {
     }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The kind the class of components()[index] declared (see DeclaredKind); 0 when none.
+    std::uint8_t componentKind(std::size_t index) const { return componentKinds_[index]; }
 
     // Visits this object and then its subtree; the visitor returns false to stop the walk.
     // Inactive objects (and everything below them) are skipped unless includeInactive is set.
@@ -154,7 +170,8 @@ class GameObject final : public Object {
     friend class Transform;
     friend class ChildList;
 
-    void AttachComponent(std::unique_ptr<Component> component);
+    void AttachComponent(std::unique_ptr<Component> component, std::uint8_t kind);
+    void DetachComponent(const Component& component);
     void RefreshActiveInHierarchy(bool parentActive);
 
     World* world_;
@@ -164,6 +181,7 @@ class GameObject final : public Object {
     ChildList children_;
     std::size_t siblingIndex_ = 0;  // kept by the list that holds this object
     std::vector<std::unique_ptr<Component>> components_;
+    std::vector<std::uint8_t> componentKinds_;  // one for each of components_
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyQueued_ = false;

@@ -243,6 +243,17 @@ std::size_t World::ComponentCount() const {
                                     std::count_if(incoming_.begin(), incoming_.end(), live));
 }
 
+bool World::HasStartsDue() const {
+    const auto live = [](const Entry& e) { return e.component != nullptr; };
+    if (std::any_of(incoming_.begin(), incoming_.end(), live)) {
+        return true;
+    }
+    return std::any_of(unstarted_.begin(), unstarted_.end(), [](const Pending& p) {
+        const Component* c = p.component.Get();
+        return c != nullptr && !c->started_ && c->activeAndEnabled_;
+    });
+}
+
 // ---- Destruction -----------------------------------------------------------------------------
 
 void World::Destroy(GameObject& object) {
@@ -348,8 +359,7 @@ void World::DestroyComponentNow(Component& component) {
         component.OnDestroy();
     }
     Unregister(component);
-    auto& list = component.owner_->components_;
-    std::erase_if(list, [&](const auto& c) { return c.get() == &component; });
+    component.owner_->DetachComponent(component);
 }
 
 void World::DontDestroyOnLoad(GameObject& object) {

@@ -104,6 +104,9 @@ class World {
     void BroadcastQuit();
 
     std::size_t ComponentCount() const;
+    // Components that will Start in the next frame: created since the last one, or waiting
+    // and now active.
+    bool HasStartsDue() const;
 
   private:
     friend class GameObject;

@@ -1,11 +1,16 @@
 #include "engine/runtime/Engine.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "engine/io/Resources.h"
 #include "engine/platform/IClock.h"
 #include "engine/platform/IInputSource.h"
 #include "engine/platform/IRenderer.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/ParticleSystem.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiRegistry.h"
 
 namespace engine {
 
@@ -62,10 +67,82 @@ void Engine::RunFrame() {
 
     scenes_.SetInFrame(false);
     scenes_.ApplyPendingLoad();
+    drewLastFrame_ = false;
     if (backend_.renderer != nullptr) {
         ui_.Layout(world_);
-        ui_.Draw(world_, *backend_.renderer);
+        if (!drawOnlyChanges_) {
+            ui_.Draw(world_, *backend_.renderer);
+            drewLastFrame_ = true;
+            return;
+        }
+        ui_.Draw(world_, recording_);
+        if (redrawRequested_ || !(recording_ == shown_)) {
+            recording_.Replay(*backend_.renderer);
+            std::swap(recording_, shown_);
+            redrawRequested_ = false;
+            drewLastFrame_ = true;
+        }
     }
+}
+
+void Engine::SetDrawOnlyChanges(bool on) {
+    drawOnlyChanges_ = on;
+    redrawRequested_ = true;
+}
+
+FrameActivity Engine::Activity() {
+    FrameActivity activity;
+    // A frame that drew a change is likely one of a run (an Update that animates on its own,
+    // a scroll settling): the next one comes at full rate, and the first frame that shows
+    // nothing new lets the loop rest.
+    activity.busy = drewLastFrame_ || redrawRequested_ || !input_.touches().empty() ||
+                    tweens_.AnyPlaying() || world_.HasStartsDue();
+    const RoutineScheduler::Waits waits = world_.routines().PendingWaits();
+    activity.busy = activity.busy || waits.nextFrame;
+
+    const Time& time = world_.time();
+    const auto dueIn = [&activity](double seconds) {
+        seconds = std::max(0.0, seconds);
+        activity.nextDueIn = activity.nextDueIn ? std::min(*activity.nextDueIn, seconds) : seconds;
+    };
+    // The game clock runs at the time scale (and not at all at zero).
+    const auto gameDueIn = [&](double gameSeconds) {
+        if (time.timeScale() > 0.0) {
+            dueIn(gameSeconds / time.timeScale());
+        }
+    };
+    if (waits.gameDueTime) {
+        gameDueIn(*waits.gameDueTime - time.time());
+    }
+    if (waits.realDueTime) {
+        dueIn(*waits.realDueTime - time.unscaledTime());
+    }
+    UiRegistry& registry = input_.uiRegistry();
+    for (const Ref<Animator>& ref : registry.animators()) {
+        const Animator* animator = ref.Get();
+        if (animator == nullptr || !animator->isActiveAndEnabled()) {
+            continue;
+        }
+        activity.busy = activity.busy || animator->HasTransitionDue();
+        if (const std::optional<float> left = animator->SecondsToNextState()) {
+            if (animator->unscaledTime) {
+                dueIn(*left);
+            } else {
+                gameDueIn(*left);
+            }
+        }
+    }
+    for (const Ref<ParticleSystem>& ref : registry.particleSystems()) {
+        const ParticleSystem* particles = ref.Get();
+        activity.busy = activity.busy || (particles != nullptr && particles->isActiveAndEnabled() &&
+                                          particles->IsBusy());
+    }
+    for (const Ref<ScrollRect>& ref : registry.scrollRects()) {
+        const ScrollRect* scroll = ref.Get();
+        activity.busy = activity.busy ||
+                        (scroll != nullptr && scroll->isActiveAndEnabled() && scroll->IsMoving());
+    }
+    return activity;
 }
 
 void Engine::SetFocus(bool hasFocus) {

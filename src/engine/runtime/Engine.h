@@ -8,8 +8,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/io/KeyValueStore.h"
+#include "engine/runtime/FrameActivity.h"
 #include "engine/time/WallClock.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/DrawRecording.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/UiSystem.h"
 
@@ -55,6 +57,21 @@ class Engine {
     // destroys, a pending scene load, layout and drawing.
     void RunFrame();
 
+    // Low-power drawing, for a window: each frame's drawing is recorded and handed to the
+    // renderer only when it differs from the last one handed over (or a redraw was asked
+    // for). Off, every frame draws, as headless runs and screenshots want.
+    void SetDrawOnlyChanges(bool on);
+    // The renderer lost its picture (the window was exposed, resized, its device reset): the
+    // next frame draws whatever it holds.
+    void RequestRedraw() { redrawRequested_ = true; }
+    // Whether the last frame handed a picture to the renderer.
+    bool DrewLastFrame() const { return drewLastFrame_; }
+    // What the next frames need: full rate while anything moves (tweens, routines that wait
+    // a frame, animator transitions, particles, a scroll view in motion, a held pointer,
+    // Starts to run, a frame that just drew a change), else when the earliest timed wait
+    // falls due. The game runs exactly the same frames whatever the loop makes of it.
+    FrameActivity Activity();
+
     void SetFocus(bool hasFocus);
     void SetPause(bool paused);
     // The normal way out: every component hears of it, then the store is saved.
@@ -89,6 +106,11 @@ class Engine {
     std::unique_ptr<Resources> resources_;
     WallClock wallClock_;
     double lastClock_ = 0.0;
+    DrawRecording recording_;  // this frame's drawing
+    DrawRecording shown_;      // the last one handed to the renderer
+    bool drawOnlyChanges_ = false;
+    bool redrawRequested_ = true;
+    bool drewLastFrame_ = false;
     bool quit_ = false;
 };
 

@@ -142,6 +142,32 @@ std::size_t RoutineScheduler::RunningCount() const {
                       [](const auto& e) { return !e->finished && !e->hostLife.expired(); }));
 }
 
+RoutineScheduler::Waits RoutineScheduler::PendingWaits() const {
+    Waits waits;
+    const auto earliest = [](std::optional<double>& slot, double due) {
+        slot = slot ? std::min(*slot, due) : due;
+    };
+    for (const auto& entry : entries_) {
+        if (entry->finished || entry->hostLife.expired()) {
+            continue;
+        }
+        switch (entry->waitKind) {
+            case WaitRequest::Kind::NextFrame:
+                waits.nextFrame = true;
+                break;
+            case WaitRequest::Kind::GameSeconds:
+                earliest(waits.gameDueTime, entry->dueTime);
+                break;
+            case WaitRequest::Kind::RealSeconds:
+                earliest(waits.realDueTime, entry->dueTime);
+                break;
+            case WaitRequest::Kind::Until:
+                break;
+        }
+    }
+    return waits;
+}
+
 void RoutineScheduler::Compact() {
     // A routine may stop itself (or its host) while it runs: its frame is freed only once no
     // routine is executing.

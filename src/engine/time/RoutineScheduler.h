@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/time/Routine.h"
@@ -25,6 +26,16 @@ class RoutineScheduler {
 
     // The frame loop's step: resumes every routine whose wait is over.
     void ResumeDue();
+
+    // What the running routines wait for, for a frame loop that sleeps while nothing moves.
+    struct Waits {
+        bool nextFrame = false;             // one resumes in the next frame
+        std::optional<double> gameDueTime;  // the earliest due time on the game clock
+        std::optional<double> realDueTime;  // ... and on the real clock
+    };
+    // A routine waiting on a condition is not counted: the condition is looked at on every
+    // frame, however slowly frames come.
+    Waits PendingWaits() const;
 
   private:
     struct Entry {

@@ -107,6 +107,14 @@ std::size_t TweenManager::ActiveCount() const {
                                     std::count_if(incoming_.begin(), incoming_.end(), running));
 }
 
+bool TweenManager::AnyPlaying() const {
+    const auto playing = [](const std::shared_ptr<Tween>& t) {
+        return t->parent_ == nullptr && t->IsPlaying();
+    };
+    return std::any_of(tweens_.begin(), tweens_.end(), playing) ||
+           std::any_of(incoming_.begin(), incoming_.end(), playing);
+}
+
 void TweenManager::KillAll() {
     // Killing runs no callbacks, so neither list can change during the walk.
     for (const auto& tween : tweens_) {

@@ -43,6 +43,8 @@ class TweenManager {
     void Advance(float deltaTime, float unscaledDeltaTime);
     // Running tweens; a sequence counts once, with the tweens inside it.
     std::size_t ActiveCount() const;
+    // Whether any tween plays (or waits out its delay), paused and finished ones aside.
+    bool AnyPlaying() const;
     // Kills every tween; nothing completes.
     void KillAll();
     // Kills the tweens linked to `target` (see Tween::SetTarget); returns how many.

@@ -1,9 +1,11 @@
 #include "engine/ui/Animator.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/ui/UiRegistry.h"
 
 namespace engine {
 
@@ -128,6 +130,12 @@ const std::string& Animator::GetCurrentStateName() const {
     return states_.empty() ? kNoState : states_.front().name;
 }
 
+void Animator::Awake() {
+    if (UiRegistry* registry = UiRegistry::For(gameObject().world())) {
+        registry->Add(*this);
+    }
+}
+
 void Animator::Start() {
     if (current_ < 0 && !states_.empty()) {
         Enter(0);
@@ -158,6 +166,14 @@ void Animator::Update() {
     }
 }
 
+bool Animator::CanFire(const Transition& t) const {
+    if (t.from == -1 && t.to == current_ && !t.canTransitionToSelf) {
+        return false;
+    }
+    const Trigger* trigger = FindTrigger(t.trigger);
+    return trigger != nullptr && trigger->set;
+}
+
 bool Animator::TryTransition() {
     const auto fire = [this](const Transition& t) {
         if (t.from == -1 && t.to == current_ && !t.canTransitionToSelf) {
@@ -182,6 +198,26 @@ bool Animator::TryTransition() {
         }
     }
     return false;
+}
+
+bool Animator::HasTransitionDue() const {
+    if (current_ < 0) {
+        return !states_.empty();
+    }
+    return std::any_of(transitions_.begin(), transitions_.end(), [this](const Transition& t) {
+        return (t.from == -1 || t.from == current_) && CanFire(t);
+    });
+}
+
+std::optional<float> Animator::SecondsToNextState() const {
+    if (current_ < 0) {
+        return std::nullopt;
+    }
+    const AnimatorState& state = states_[static_cast<std::size_t>(current_)];
+    if (state.duration <= 0.0F || state.next.empty()) {
+        return std::nullopt;
+    }
+    return std::max(0.0F, state.duration - stateTime_);
 }
 
 void Animator::Enter(int state) {

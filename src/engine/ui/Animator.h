@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,7 +54,15 @@ class Animator final : public Component {
     // Seconds spent in the current state.
     float stateTime() const { return stateTime_; }
 
+    // For a frame loop that sleeps while nothing moves. True when the next Update has work:
+    // the first state to enter, or a set trigger that a transition will take.
+    bool HasTransitionDue() const;
+    // Seconds (on the animator's clock) until the current state moves on by itself; none when
+    // it stays until a trigger moves it.
+    std::optional<float> SecondsToNextState() const;
+
     int ExecutionOrder() const override { return kExecutionOrder; }
+    void Awake() override;
     void Start() override;
     void Update() override;
 
@@ -74,6 +83,8 @@ class Animator final : public Component {
     const Trigger* FindTrigger(std::string_view name) const;
     void DeclareTrigger(std::string_view name);
     bool TryTransition();
+    // Whether TryTransition would take t now (the same rule, without taking it).
+    bool CanFire(const Transition& t) const;
     void Enter(int state);
     void Warn(const std::string& message) const;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/ui/UiKinds.h"
 
 namespace engine {
 
@@ -8,6 +9,8 @@ namespace engine {
 // Switched off, it has no effect.
 class CanvasGroup final : public Component {
   public:
+    static constexpr UiKind kKind = UiKind::CanvasGroup;
+
     float alpha = 1.0F;          // multiplies the alpha of every graphic below
     bool interactable = true;    // false: buttons below ignore clicks
     bool blocksRaycasts = true;  // false: graphics below are not hit by the pointer

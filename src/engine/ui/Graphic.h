@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/ui/UiKinds.h"
 
 namespace engine {
 
@@ -11,6 +12,8 @@ class IRenderer;
 // raycast target, it catches the pointer for its object.
 class Graphic : public Component {
   public:
+    static constexpr UiKind kKind = UiKind::Graphic;
+
     Color color = Color::White();
     bool raycastTarget = true;
 

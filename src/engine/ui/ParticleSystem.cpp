@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/platform/IRenderer.h"
+#include "engine/ui/UiRegistry.h"
 
 namespace engine {
 
@@ -110,6 +111,9 @@ void ParticleSystem::Simulate(float seconds) {
 
 void ParticleSystem::OnEnable() {
     autoPlayPending_ = true;
+    if (UiRegistry* registry = UiRegistry::For(gameObject().world())) {
+        registry->Add(*this);
+    }
 }
 
 void ParticleSystem::Update() {

@@ -57,6 +57,8 @@ class ParticleSystem : public Graphic {
     bool isPlaying() const { return playing_; }
     // Playing, or particles still in flight.
     bool IsAlive() const { return playing_ || !particles_.empty(); }
+    // Alive, or about to play from its next Update: it needs frames.
+    bool IsBusy() const { return IsAlive() || (autoPlayPending_ && playOnAwake); }
     std::size_t particleCount() const { return particles_.size(); }
     const std::vector<Particle>& particles() const { return particles_; }
 

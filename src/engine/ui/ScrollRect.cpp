@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/ui/UiRegistry.h"
 
 namespace engine {
 
@@ -236,6 +237,12 @@ void ScrollRect::OnScroll(PointerEventData& eventData) {
     }
     velocity_ = {};
     MoveContentTo(c->position() + move, horizontal, vertical);
+}
+
+void ScrollRect::Awake() {
+    if (UiRegistry* registry = UiRegistry::For(gameObject().world())) {
+        registry->Add(*this);
+    }
 }
 
 void ScrollRect::Start() {

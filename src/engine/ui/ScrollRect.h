@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/ui/PointerHandlers.h"
+#include "engine/ui/UiKinds.h"
 
 namespace engine {
 
@@ -21,6 +22,8 @@ class ScrollRect final : public Component,
                          public IEndDragHandler,
                          public IScrollHandler {
   public:
+    static constexpr UiKind kKind = UiKind::ScrollRect;
+
     bool horizontal = false;  // a portrait board scrolls up and down only
     bool vertical = true;
     bool inertia = true;
@@ -48,6 +51,8 @@ class ScrollRect final : public Component,
     Vec2 velocity() const { return velocity_; }
     void StopMovement() { velocity_ = {}; }
     bool isDragging() const { return dragging_; }
+    // Dragged or coasting: the content moves from frame to frame.
+    bool IsMoving() const { return dragging_ || velocity_ != Vec2{}; }
 
     void OnInitializePotentialDrag(PointerEventData& eventData) override;
     void OnBeginDrag(PointerEventData& eventData) override;
@@ -55,6 +60,7 @@ class ScrollRect final : public Component,
     void OnEndDrag(PointerEventData& eventData) override;
     void OnScroll(PointerEventData& eventData) override;
 
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDisable() override;

@@ -3,10 +3,31 @@
 #include <algorithm>
 
 #include "engine/core/World.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ParticleSystem.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace engine {
+
+namespace {
+
+template <class T>
+void AddOnce(std::vector<Ref<T>>& list, T& item) {
+    const Ref<T> ref(&item);
+    if (std::find(list.begin(), list.end(), ref) == list.end()) {
+        list.push_back(ref);
+    }
+}
+
+template <class T>
+const std::vector<Ref<T>>& Live(std::vector<Ref<T>>& list) {
+    std::erase_if(list, [](const Ref<T>& item) { return item.IsGone(); });
+    return list;
+}
+
+}  // namespace
 
 UiRegistry* UiRegistry::For(World& world) {
     Input* input = world.services().input;
@@ -14,15 +35,35 @@ UiRegistry* UiRegistry::For(World& world) {
 }
 
 void UiRegistry::Add(LayoutGroup& group) {
-    const Ref<LayoutGroup> ref(&group);
-    if (std::find(layoutGroups_.begin(), layoutGroups_.end(), ref) == layoutGroups_.end()) {
-        layoutGroups_.push_back(ref);
-    }
+    AddOnce(layoutGroups_, group);
+}
+
+void UiRegistry::Add(Animator& animator) {
+    AddOnce(animators_, animator);
+}
+
+void UiRegistry::Add(ParticleSystem& particles) {
+    AddOnce(particleSystems_, particles);
+}
+
+void UiRegistry::Add(ScrollRect& scroll) {
+    AddOnce(scrollRects_, scroll);
 }
 
 const std::vector<Ref<LayoutGroup>>& UiRegistry::layoutGroups() {
-    std::erase_if(layoutGroups_, [](const Ref<LayoutGroup>& g) { return g.IsGone(); });
-    return layoutGroups_;
+    return Live(layoutGroups_);
+}
+
+const std::vector<Ref<Animator>>& UiRegistry::animators() {
+    return Live(animators_);
+}
+
+const std::vector<Ref<ParticleSystem>>& UiRegistry::particleSystems() {
+    return Live(particleSystems_);
+}
+
+const std::vector<Ref<ScrollRect>>& UiRegistry::scrollRects() {
+    return Live(scrollRects_);
 }
 
 }  // namespace engine

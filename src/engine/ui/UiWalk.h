@@ -78,21 +78,22 @@ class UiWalk {
         bool clipsChildren = false;
         const std::size_t pendingMark = pendingViewports_.size();
         const std::size_t graphicsMark = graphics_.size();
-        for (const auto& c : object.components()) {
-            Component* component = c.get();
-            const UiKinds::Kind kind = kinds_.Of(*component);
-            if (kind == UiKinds::Kind::Graphic) {
+        const auto& components = object.components();
+        for (std::size_t i = 0; i < components.size(); ++i) {
+            Component* component = components[i].get();
+            const UiKind kind = UiKindOf(object, i);
+            if (kind == UiKind::Graphic) {
                 auto* graphic = static_cast<Graphic*>(component);
                 if (graphic->isActiveAndEnabled()) {
                     graphics_.push_back(graphic);
                 }
-            } else if (kind == UiKinds::Kind::CanvasGroup) {
+            } else if (kind == UiKind::CanvasGroup) {
                 const auto* group = static_cast<const CanvasGroup*>(component);
                 if (group->isActiveAndEnabled()) {
                     state.alpha *= group->alpha;
                     state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
                 }
-            } else if (kind == UiKinds::Kind::ScrollRect) {
+            } else if (kind == UiKind::ScrollRect) {
                 auto* scroll = static_cast<ScrollRect*>(component);
                 // The viewport clips whether or not the scroll view is switched on: switching
                 // it off only stops the scrolling.
@@ -162,7 +163,6 @@ class UiWalk {
     }
 
     Visitor& visitor_;
-    UiKinds kinds_;
     std::vector<const GameObject*> pendingViewports_;
     std::vector<Graphic*> graphics_;  // this object's, then drawn; a stack shared by the walk
 };

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 namespace {
 
 using backends::sdl::FramePacer;
@@ -31,6 +34,58 @@ TEST(FramePacer, ANewRateStartsAFreshCadenceAndOddRatesAreBounded) {
     EXPECT_EQ(FramePacer::Period(0), FramePacer::Period(FramePacer::kDefaultFrameRate));
     EXPECT_EQ(FramePacer::Period(-1), FramePacer::Period(FramePacer::kDefaultFrameRate));
     EXPECT_EQ(FramePacer::Period(1'000'000), FramePacer::Period(FramePacer::kMaxFrameRate));
+}
+
+// The resting loop's choice of when to wake, on a clock the test holds.
+struct PlanCase {
+    const char* name;
+    bool busy;
+    std::optional<double> dueIn;
+    int rate;
+    milliseconds expectedWait;
+    bool expectedResting;
+};
+
+TEST(FramePacer, RestsBetweenSlowTicksAndWakesForTheEarliestWait) {
+    using std::chrono::microseconds;
+    const std::vector<PlanCase> cases = {
+        {"something moves: the full cadence", true, std::nullopt, 100, milliseconds(10), false},
+        {"busy wins over a wait far off", true, 300.0, 100, milliseconds(10), false},
+        {"nothing moves or waits: the slow tick", false, std::nullopt, 60, milliseconds(100), true},
+        {"a wait in 300 s still ticks slowly", false, 300.0, 60, milliseconds(100), true},
+        {"a wait in 30 ms wakes for it", false, 0.030, 60, milliseconds(30), true},
+        {"a wait already due wakes now", false, -1.0, 60, milliseconds(0), true},
+        {"a rate slower than the tick keeps its own period", false, std::nullopt, 4,
+         milliseconds(250), true},
+    };
+    const FramePacer::Clock::time_point t0{};
+    for (const PlanCase& c : cases) {
+        FramePacer pacer;
+        const FramePacer::Wake wake =
+            pacer.Plan(t0, c.rate, engine::FrameActivity{c.busy, c.dueIn});
+        EXPECT_EQ(wake.at - t0, FramePacer::Clock::duration(c.expectedWait)) << c.name;
+        EXPECT_EQ(wake.resting, c.expectedResting) << c.name;
+    }
+
+    // A wait that is due between two whole steps of the clock is woken for after it, never
+    // a hair before (which would find it not yet due and rest another tick).
+    FramePacer pacer;
+    const auto wake = pacer.Plan(t0, 60, engine::FrameActivity{false, 0.0123456789});
+    EXPECT_GE(std::chrono::duration<double>(wake.at - t0).count(), 0.0123456789);
+    EXPECT_LT(wake.at - t0, microseconds(12346));
+}
+
+TEST(FramePacer, ABusyFrameAfterARestStartsAFreshCadence) {
+    FramePacer pacer;
+    const FramePacer::Clock::time_point t0{};
+    const auto period = FramePacer::Period(100);
+    EXPECT_EQ(pacer.Plan(t0, 100, {true, {}}).at, t0 + period);
+    EXPECT_EQ(pacer.Plan(t0 + period, 100, {true, {}}).at, t0 + 2 * period);
+    // Rest for a tick, then a click: the frames follow the click, not the old beat.
+    pacer.Plan(t0 + 2 * period, 100, {false, {}});
+    const auto click = t0 + milliseconds(57);
+    EXPECT_EQ(pacer.Plan(click, 100, {true, {}}).at, click + period);
+    EXPECT_EQ(pacer.Plan(click + milliseconds(3), 100, {true, {}}).at, click + 2 * period);
 }
 
 }  // namespace

@@ -122,3 +122,35 @@ TEST(UiDraw, ABoardOfThousandsOfTilesDrawsOnlyTheOnesInItsViewport) {
 }
 
 }  // namespace
+
+namespace {
+
+// A game's own widget: its kind comes from the engine class it derives from.
+class Badge final : public engine::Image {};
+
+TEST(UiDraw, KindsFollowTheirComponentsWhenAComponentBeforeThemIsRemoved) {
+    backends::HeadlessEngine host;
+    engine::World& world = host.world();
+    engine::GameObject& card = uitest::Box(world, "Card", nullptr, {0, 0, 100, 100});
+    auto& fade = card.AddComponent<engine::CanvasGroup>();
+    fade.alpha = 0.5F;
+    card.AddComponent<Badge>();
+    host.Step();
+
+    uitest::RecordingRenderer before;
+    host.engine().ui().Draw(world, before);
+    ASSERT_EQ(before.calls.size(), 1U);
+    EXPECT_EQ(before.calls[0].color.a, 0.5F);
+
+    // The group goes; the badge moves to its place and must still be drawn as a graphic, no
+    // longer faded (and the group's slot not read as one).
+    world.Destroy(fade);
+    host.Step();
+    uitest::RecordingRenderer after;
+    host.engine().ui().Draw(world, after);
+    ASSERT_EQ(after.calls.size(), 1U);
+    EXPECT_EQ(after.calls[0].kind, Kind::Fill);
+    EXPECT_EQ(after.calls[0].color.a, 1.0F);
+}
+
+}  // namespace
