@@ -13,7 +13,7 @@ ChildList::~ChildList() {
 
 void ChildList::Append(std::unique_ptr<GameObject> object) {
     // Holes may stay open: a hole never moves the members after it.
-    object->siblingIndex_ = items_.size();
+    object->siblingIndex_ = static_cast<std::uint32_t>(items_.size());
     items_.push_back(std::move(object));
 }
 
@@ -69,7 +69,7 @@ void ChildList::CloseHoles() const {
 
 void ChildList::Renumber(std::size_t from) const {
     for (std::size_t i = from; i < items_.size(); ++i) {
-        items_[i]->siblingIndex_ = i;
+        items_[i]->siblingIndex_ = static_cast<std::uint32_t>(i);
     }
 }
 

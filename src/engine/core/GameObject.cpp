@@ -112,7 +112,11 @@ void Transform::SetAsLastSibling() {
 GameObject::GameObject(World& world, std::string name)
     : world_(&world), name_(std::move(name)), transform_(*this) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    if (components_.size() > kInlineKinds) {
+        world_->extraKinds_.erase(this);
+    }
+}
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) {
@@ -170,16 +174,40 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component, std::uint
     Component& ref = *component;
     ref.owner_ = this;
     components_.push_back(std::move(component));
-    componentKinds_.push_back(kind);
+    SetComponentKind(components_.size() - 1, kind);
     world_->Register(ref);
+}
+
+void GameObject::SetComponentKind(std::size_t index, std::uint8_t kind) {
+    if (index < kInlineKinds) {
+        const unsigned shift = 2U * static_cast<unsigned>(index);
+        inlineKinds_ = (inlineKinds_ & ~(0x3U << shift)) | ((kind & 0x3U) << shift);
+        return;
+    }
+    std::vector<std::uint8_t>& more = world_->extraKinds_[this];
+    more.resize(std::max(more.size(), index - kInlineKinds + 1));
+    more[index - kInlineKinds] = kind;
+}
+
+std::uint8_t GameObject::OverflowKind(std::size_t index) const {
+    return world_->extraKinds_.at(this).at(index - kInlineKinds);
 }
 
 void GameObject::DetachComponent(const Component& component) {
     for (std::size_t i = 0; i < components_.size(); ++i) {
         if (components_[i].get() == &component) {
-            const auto at = static_cast<std::ptrdiff_t>(i);
-            componentKinds_.erase(componentKinds_.begin() + at);
-            components_.erase(components_.begin() + at);  // frees it
+            // The kinds after it move down one place with their components.
+            for (std::size_t k = i; k + 1 < components_.size(); ++k) {
+                SetComponentKind(k, componentKind(k + 1));
+            }
+            if (components_.size() > kInlineKinds) {
+                auto more = world_->extraKinds_.find(this);
+                more->second.pop_back();
+                if (more->second.empty()) {
+                    world_->extraKinds_.erase(more);
+                }
+            }
+            components_.erase(components_.begin() + static_cast<std::ptrdiff_t>(i));  // frees it
             return;
         }
     }

@@ -25,6 +25,7 @@ class World;
 template <class T>
 constexpr std::uint8_t DeclaredKind() {
     if constexpr (requires { T::kKind; }) {
+        static_assert(static_cast<unsigned>(T::kKind) < 4U, "a kind fits in two bits");
         return static_cast<std::uint8_t>(T::kKind);
     } else {
         return 0;
@@ -85,6 +86,8 @@ class GameObject final : public Object {
     GameObject* parent() const { return parent_; }
     std::size_t childCount() const { return children_.size(); }
     GameObject& GetChild(std::size_t index) const { return children_.at(index); }
+    // The children in sibling order, for a walk that changes nothing on the way.
+    const ChildList& children() const { return children_; }
     // Finds a direct child by name; null when none has it.
     GameObject* FindChild(std::string_view childName) const;
 
@@ -158,7 +161,12 @@ class GameObject final : public Object {
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     // The kind the class of components()[index] declared (see DeclaredKind); 0 when none.
-    std::uint8_t componentKind(std::size_t index) const { return componentKinds_[index]; }
+    std::uint8_t componentKind(std::size_t index) const {
+        if (index < kInlineKinds) {
+            return static_cast<std::uint8_t>((inlineKinds_ >> (2U * index)) & 0x3U);
+        }
+        return OverflowKind(index);
+    }
 
     // Visits this object and then its subtree; the visitor returns false to stop the walk.
     // Inactive objects (and everything below them) are skipped unless includeInactive is set.
@@ -174,18 +182,26 @@ class GameObject final : public Object {
     void DetachComponent(const Component& component);
     void RefreshActiveInHierarchy(bool parentActive);
 
+    // The kinds of the first sixteen components live in the object itself, two bits each;
+    // the world keeps those of any more.
+    static constexpr std::size_t kInlineKinds = 16;
+    void SetComponentKind(std::size_t index, std::uint8_t kind);
+    std::uint8_t OverflowKind(std::size_t index) const;
+
+    // What a walk of the tree reads comes first, close together, and the object stays small:
+    // a walk over thousands of tiles pays for every cache line they spread over.
     World* world_;
     std::string name_;
     Transform transform_;
     GameObject* parent_ = nullptr;
-    ChildList children_;
-    std::size_t siblingIndex_ = 0;  // kept by the list that holds this object
-    std::vector<std::unique_ptr<Component>> components_;
-    std::vector<std::uint8_t> componentKinds_;  // one for each of components_
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyQueued_ = false;
     bool dontDestroyOnLoad_ = false;
+    std::uint32_t siblingIndex_ = 0;  // kept by the list that holds this object
+    std::uint32_t inlineKinds_ = 0;   // see componentKind
+    ChildList children_;
+    std::vector<std::unique_ptr<Component>> components_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/ChildList.h"
@@ -136,6 +137,8 @@ class World {
     Services services_;
     RoutineScheduler routines_{time_};
     ChildList roots_;
+    // The kinds of the components past an object's sixteenth (see GameObject::componentKind).
+    std::unordered_map<const GameObject*, std::vector<std::uint8_t>> extraKinds_;
     std::vector<Entry> entries_;  // sorted by (order, sequence)
     std::vector<Entry>
         incoming_;  // created since the last frame, by sequence; merged before Starts

@@ -56,12 +56,13 @@ void GridLayoutGroup::ApplyLayout() {
                           std::to_string(constraintCount) + " is below 1; using 1 column");
     }
     Transform& self = transform();
-    const std::size_t childCount = self.childCount();
+    const ChildList& children = gameObject().children();
+    const std::size_t childCount = children.size();
     bool changed = dirty_ || children_.size() != childCount;
     active_.clear();
     for (std::size_t i = 0; i < childCount; ++i) {
-        Transform& child = self.GetChild(i);
-        const GameObject& object = child.gameObject();
+        GameObject& object = *children[i];
+        Transform& child = object.transform();
         const ChildKey key{&object, object.activeSelf(), child.size, child.pivot};
         if (!changed && !(children_[i] == key)) {
             changed = true;
@@ -126,12 +127,12 @@ void GridLayoutGroup::Place(std::size_t columns) {
 }
 
 void GridLayoutGroup::RememberChildren() {
-    const Transform& self = transform();
-    children_.resize(self.childCount());
+    const ChildList& children = gameObject().children();
+    children_.resize(children.size());
     for (std::size_t i = 0; i < children_.size(); ++i) {
-        const Transform& child = self.GetChild(i);
-        children_[i] = {&child.gameObject(), child.gameObject().activeSelf(), child.size,
-                        child.pivot};
+        const GameObject& object = *children[i];
+        const Transform& child = object.transform();
+        children_[i] = {&object, object.activeSelf(), child.size, child.pivot};
     }
 }
 

@@ -141,8 +141,8 @@ class UiWalk {
 
     void VisitChildren(const GameObject& object, Vec2 position, Vec2 scale,
                        const UiWalkState& state) {
-        for (std::size_t i = 0; i < object.childCount(); ++i) {
-            Visit(object.GetChild(i), position, scale, state);
+        for (const auto& child : object.children()) {
+            Visit(*child, position, scale, state);
         }
     }
 

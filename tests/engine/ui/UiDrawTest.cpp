@@ -151,6 +151,23 @@ TEST(UiDraw, KindsFollowTheirComponentsWhenAComponentBeforeThemIsRemoved) {
     ASSERT_EQ(after.calls.size(), 1U);
     EXPECT_EQ(after.calls[0].kind, Kind::Fill);
     EXPECT_EQ(after.calls[0].color.a, 1.0F);
+
+    // The same past the first sixteen components of an object, and across that boundary.
+    engine::GameObject& crowded = uitest::Box(world, "Crowded", nullptr, {0, 0, 10, 10});
+    std::vector<engine::Component*> plain;
+    for (int i = 0; i < 18; ++i) {
+        plain.push_back(&crowded.AddComponent<engine::Component>());
+    }
+    crowded.AddComponent<engine::CanvasGroup>().alpha = 0.25F;
+    crowded.AddComponent<Badge>();
+    for (int gone : {0, 17, 1}) {
+        world.Destroy(*plain[static_cast<std::size_t>(gone)]);
+        host.Step();
+        uitest::RecordingRenderer renderer;
+        host.engine().ui().Draw(world, renderer);
+        ASSERT_EQ(renderer.calls.size(), 2U) << gone;
+        EXPECT_EQ(renderer.calls[1].color.a, 0.25F) << gone;
+    }
 }
 
 }  // namespace
