@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "app/QuitSignals.h"
+#include "app/SafeOutputFile.h"
 #include "backends/desktop/FileAnalytics.h"
 #include "backends/desktop/RecordingHaptics.h"
 #include "backends/sdl/PictureFile.h"
@@ -88,12 +90,20 @@ int RunScreenshot(const Options& options, const LaunchSettings& settings) {
         clock.Advance(1.0 / 120.0);
         engine.RunFrame();
     }
-    const bool saved =
-        backends::sdl::SavePicture(platform->Capture().value_or(backends::sdl::PixelImage{}),
-                                   options.width, options.height, *options.screenshot);
+    const backends::sdl::PixelImage picture =
+        platform->Capture().value_or(backends::sdl::PixelImage{});
+    // Through a temporary file: a failed write never leaves half a picture at the path.
+    std::string why;
+    const bool saved = WriteThroughTemporary(
+        *options.screenshot,
+        [&](const std::filesystem::path& temporary) {
+            return backends::sdl::SavePicture(picture, options.width, options.height, temporary);
+        },
+        why);
     engine.Quit();
     if (!saved) {
-        std::fprintf(stderr, "numbers: cannot write %s\n", options.screenshot->c_str());
+        std::fprintf(stderr, "numbers: cannot write %s: %s\n", options.screenshot->c_str(),
+                     why.c_str());
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;

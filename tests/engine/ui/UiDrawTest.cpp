@@ -85,7 +85,7 @@ TEST(UiDraw, ABoardOfThousandsOfTilesDrawsOnlyTheOnesInItsViewport) {
         tile.AddComponent<engine::Image>().cornerRadius = 10;
         engine::GameObject& digit = world.CreateObject("Digit", &tile);
         digit.transform().size = {60, 60};
-        digit.AddComponent<engine::Text>().text = "7";
+        digit.AddComponent<engine::Text>().text = std::string("7");
         tiles.push_back(&tile);
     }
     host.Step();
