@@ -191,16 +191,16 @@ std::vector<std::string> PairMove(int a, int b) {
 // score), once the counter has settled; those are the acknowledged moments M0 (the launch) to
 // Mk. Then it sends one more pair, the move in flight, and kills the game at a random time
 // during or after it. The next launch restores from the store, and its first moment R must be
-// one the killed game passed through, losing no acknowledged pair:
-//   - R is an acknowledged moment no older than the last pair that scored (a move that scores
-//     nothing, more numbers say, may still wait for the next write), or
-//   - R is a fresh deal (no tile cleared) at the score of such a moment that was a fresh deal
-//     too (a board nobody has played yet need not be written yet), or
+// one the killed game passed through, losing no acknowledged move:
+//   - R is Mk itself: every move (a pair, more numbers, a restart, the next level) is written
+//     when it is made, or
+//   - R is a fresh deal (no tile cleared) at the score of Mk, a fresh deal too (the board dealt
+//     at launch, which nobody has played yet, is not written yet), or
 //   - R's board is Mk's with exactly the pair in flight cleared (each row it emptied still
 //     there or gone), and R's score is above Mk's.
 // A store whose board is older than its score (the pairs gone, their points kept, so the same
 // pairs can be scored again), or whose board holds a pair its score does not, fails this, and
-// so does a store that lost an acknowledged pair.
+// so does a store that lost an acknowledged move.
 TEST(KillTest, AKilledGameRestartsWithABoardAndAScoreOfOneMoment) {
     testing_support::TempDir dir;
     const std::string data = (dir.path() / "data").string();
@@ -215,7 +215,7 @@ TEST(KillTest, AKilledGameRestartsWithABoardAndAScoreOfOneMoment) {
     std::mt19937 random(20261223);
     int pairsCleared = 0;
     std::vector<Moment> acknowledged;      // M0 to Mk of the last session
-    std::size_t keptFrom = 0;              // the moment of its last pair that scored
+    std::size_t keptFrom = 0;              // the newest moment, which the store must hold
     std::pair<int, int> inFlight{-1, -1};  // none when negative
     for (unsigned round = 0; round < 100; ++round) {
         Session game(data, round + 1, "");
@@ -259,6 +259,7 @@ TEST(KillTest, AKilledGameRestartsWithABoardAndAScoreOfOneMoment) {
                     {R"({"cmd":"press","button":"message"})", R"({"cmd":"advance","seconds":1})"}));
                 now = game.Read();
                 ASSERT_TRUE(now);
+                keptFrom = acknowledged.size();
                 acknowledged.push_back(*now);
                 continue;
             }
@@ -273,6 +274,7 @@ TEST(KillTest, AKilledGameRestartsWithABoardAndAScoreOfOneMoment) {
                                                            R"({"cmd":"advance","seconds":1})"}));
                 now = game.Read();
                 ASSERT_TRUE(now);
+                keptFrom = acknowledged.size();
                 acknowledged.push_back(*now);
                 continue;
             }
@@ -284,8 +286,8 @@ TEST(KillTest, AKilledGameRestartsWithABoardAndAScoreOfOneMoment) {
                 ASSERT_TRUE(now);
                 if (now->score > acknowledged.back().score) {
                     ++pairsCleared;
-                    keptFrom = acknowledged.size();
                 }
+                keptFrom = acknowledged.size();
                 acknowledged.push_back(*now);
                 continue;
             }

@@ -9,6 +9,7 @@
 #include "backends/headless/HeadlessEngine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/ui/Button.h"
 #include "game/controllers/GridController.h"
 #include "game/data/BoardText.h"
 #include "game/views/CellView.h"
@@ -56,6 +57,15 @@ class GameSceneFixture : public testing::Test {
         numbers::CellView* tile = Tile(index);
         ASSERT_NE(tile, nullptr) << index;
         const engine::Vec2 at = tile->transform().WorldRect().Center();
+        host->input().Down(0, at);
+        host->Step();
+        host->input().Up(0);
+        host->Step();
+    }
+
+    // A finger on the button, down in one frame and up in the next.
+    void TapButton(const engine::Button& button) {
+        const engine::Vec2 at = button.transform().WorldRect().Center();
         host->input().Down(0, at);
         host->Step();
         host->input().Up(0);

@@ -189,6 +189,8 @@ void GridController::AddNewNumbers() {
     }
     RecordSnapshot();
     ApplyAddNumbersCap();
+    // A move that earns no points flushes nothing by itself; a kill must not take it back.
+    PrefsController::Save();
 }
 
 void GridController::ApplyAddNumbersCap() {
@@ -346,6 +348,7 @@ void GridController::OnRestartPressed() {
             }
             controller->boardIsPlayers_ = true;
             controller->StartGame();
+            PrefsController::Save();
         },
         lang.ReloadLvlConfirm, "", "", lang.GridClearAlert, Languages::Entry(lang.Denial, 1),
         Languages::Entry(lang.Confirmation, 7));

@@ -21,10 +21,7 @@ class DialogFlow : public GameSceneFixture {
     // A finger on the button, down in one frame and up in the next, as a person presses.
     void Press(const engine::Button* button) {
         ASSERT_NE(button, nullptr);
-        host->input().Down(0, button->transform().WorldRect().Center());
-        host->Step();
-        host->input().Up(0);
-        host->Step();
+        TapButton(*button);
     }
 
     void TapAt(engine::Vec2 at) {

@@ -16,13 +16,6 @@ using testing_support::GameSceneFixture;
 // What the board keeps across interleaved moves, dialogs, pauses and quits.
 class BoardProgressScene : public GameSceneFixture {
   protected:
-    void TapButton(engine::Button& button) {
-        const engine::Vec2 at = button.transform().WorldRect().Center();
-        host->input().Down(0, at);
-        host->Step();
-        host->input().Up(0);
-        host->Step();
-    }
     int Target() { return numbers::Score::Instance()->ScoreInt(); }
     std::vector<int> Boosters() {
         std::vector<int> counts;
@@ -103,6 +96,20 @@ TEST_F(BoardProgressScene, EveryFlushDuringPlayStoresTheBoardOfThatMoment) {
     numbers::BonusController::Instance()->ListBonus[1]->SetCount(3);
     numbers::PrefsController::Save();
     EXPECT_EQ(host->engine().store().GetInt("BonusBomb"), 3) << "and the boosters with it";
+}
+
+TEST_F(BoardProgressScene, MovesThatEarnNoPointsAreStoredAtOnce) {
+    Launch();
+    controller().addNewNumbers->Click();
+    EXPECT_FALSE(host->engine().store().HasUnsavedChanges());
+    EXPECT_EQ(numbers::BoardText::Read(StoredBoard())->CellCount(), 54);
+
+    controller().restart->Click();
+    host->Step();
+    TapButton(*numbers::DownloadPopUp::Instance()->YesBut);
+    EXPECT_FALSE(host->engine().store().HasUnsavedChanges());
+    EXPECT_EQ(StoredBoard(), numbers::BoardText::Write(board()));
+    EXPECT_EQ(board().CellCount(), 27);
 }
 
 TEST_F(BoardProgressScene, APairThatEmptiesARowIsStoredWithoutTheRowAndWithItsPoints) {

@@ -15,13 +15,6 @@ using testing_support::GameSceneFixture;
 
 class GridControllerScene : public GameSceneFixture {
   protected:
-    void TapButton(engine::Button& button) {
-        const engine::Vec2 at = button.transform().WorldRect().Center();
-        host->input().Down(0, at);
-        host->Step();
-        host->input().Up(0);
-        host->Step();
-    }
     std::vector<numbers::DynamicScore*> Labels() {
         return host->world().FindObjectsOfType<numbers::DynamicScore>();
     }
