@@ -118,6 +118,7 @@ CellView* GridController::TileAt(int position) const {
 
 void GridController::StartGame() {
     levelWon_ = false;
+    boardDealt_ = true;
     auto pairHandler = [this](CellView& a, CellView& b) { OnSelectedTwoCells(a, b); };
     if (PrefsController::Tutorial() == 0) {
         if (TutorialController* tutorial = TutorialController::Instance()) {
@@ -395,6 +396,7 @@ void GridController::DifferenceBetweenGrid(const GridModel* newGridModel) {
         return;
     }
     boardIsPlayers_ = true;
+    boardDealt_ = true;
     const int n = gridModel.CellCount();
     const int m = newGridModel->CellCount();
     _cellViews.resize(static_cast<std::size_t>(n));
@@ -436,6 +438,10 @@ void GridController::DifferenceBetweenGrid(const GridModel* newGridModel) {
 }
 
 void GridController::Quit() {
+    if (!boardDealt_) {
+        PrefsController::Save();  // the stored board stays as it is
+        return;
+    }
     // Nothing earned may be lost: a board emptied but still fading is won now, and a quit over
     // the won-level dialog pays what its button would.
     CheckGameEnd();

@@ -107,6 +107,8 @@ class GridController final : public engine::Component {
     // Until the application start has put the player's board in place (or a move has been
     // made), a flush must not overwrite the stored board with the fresh one dealt at start.
     bool boardIsPlayers_ = false;
+    // No board before the first deal: a quit that early has nothing to store or to win.
+    bool boardDealt_ = false;
     static inline engine::Ref<GridController> instance_;
 };
 

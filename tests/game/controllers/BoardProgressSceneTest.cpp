@@ -199,6 +199,21 @@ TEST_F(BoardProgressScene, CountersAtTheirLimitStayThere) {
     EXPECT_EQ(numbers::PrefsController::CurrentScore(), kMax);
 }
 
+TEST(BoardProgressBeforeTheFirstFrame, AQuitBeforeAnyBoardIsDealtKeepsTheStoredBoard) {
+    const std::string saved = numbers::BoardText::Write(testing_support::BoardOf({7, 3, 5}));
+    engine::EngineConfig config;
+    config.assetsDir = NUMBERS_ASSETS_DIR;
+    backends::HeadlessEngine host(config);
+    host.engine().store().SetInt("Tutorial", 1);
+    host.engine().store().SetString("LastGrid", saved);
+    host.engine().scenes().Register(scenes::GameScene::kBuildIndex, "Game",
+                                    scenes::GameScene::Build);
+    host.engine().scenes().LoadScene(scenes::GameScene::kBuildIndex);
+    host.engine().Quit();  // before the first frame: no Start has dealt a board yet
+    EXPECT_EQ(host.engine().store().GetString("LastGrid", ""), saved);
+    EXPECT_EQ(numbers::PrefsController::LevelsComplete(), 0) << "an empty model is no win";
+}
+
 TEST_F(BoardProgressScene, ARestoredBoardAtTheCapKeepsAddingNumbersOff) {
     const numbers::GridModel big = testing_support::BoardOf(std::vector<int>(3456, 3));
     Launch({{"Tutorial", 1}, {"LevelsReload", 3}, {"LastGrid", numbers::BoardText::Write(big)}});
