@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/core/GameObject.h"
@@ -60,6 +61,9 @@ class Component : public Object {
     GameObject* owner_ = nullptr;
     std::uint64_t sequence_ = 0;
     int order_ = 0;
+    // Where the world keeps this component's update entry, so taking it down is one step.
+    std::size_t slot_ = 0;
+    bool slotIsIncoming_ = false;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

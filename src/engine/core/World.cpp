@@ -87,6 +87,8 @@ GameObject& World::Instantiate(const Template& source, GameObject* parent,
 void World::Register(Component& component) {
     component.sequence_ = nextSequence_++;
     component.order_ = component.ExecutionOrder();
+    component.slot_ = incoming_.size();
+    component.slotIsIncoming_ = true;
     incoming_.push_back({component.order_, component.sequence_, &component});
     if (buildDepth_ > 0) {
         awakeQueue_.emplace_back(&component);
@@ -146,24 +148,34 @@ void World::MergeIncoming() {
     incoming_.clear();
     std::inplace_merge(entries_.begin(), entries_.begin() + middle, entries_.end(),
                        [](const Entry& a, const Entry& b) { return EntryLess(a, b); });
+    NoteSlots();
+}
+
+void World::NoteSlots() {
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (Component* c = entries_[i].component) {
+            c->slot_ = i;
+            c->slotIsIncoming_ = false;
+        }
+    }
+}
+
+void World::CompactEntries() {
+    if (!hasNullEntries_) {
+        return;
+    }
+    std::erase_if(entries_, [](const Entry& e) { return e.component == nullptr; });
+    hasNullEntries_ = false;
+    NoteSlots();
 }
 
 void World::Unregister(Component& component) {
-    // Both lists are sorted, so finding the entry is a binary search: taking down a board of
-    // thousands of tiles must not cost a scan per component.
-    const Entry key{component.order_, component.sequence_, nullptr};
-    auto it = std::lower_bound(entries_.begin(), entries_.end(), key,
-                               [](const Entry& a, const Entry& b) { return EntryLess(a, b); });
-    if (it != entries_.end() && it->sequence == component.sequence_) {
-        it->component = nullptr;
-        hasNullEntries_ = true;
-        return;
-    }
-    auto fresh = std::lower_bound(
-        incoming_.begin(), incoming_.end(), component.sequence_,
-        [](const Entry& e, std::uint64_t sequence) { return e.sequence < sequence; });
-    if (fresh != incoming_.end() && fresh->sequence == component.sequence_) {
-        fresh->component = nullptr;
+    // Each component knows its entry, so taking down a board of thousands of tiles costs one
+    // step a component; the lists close their holes in one pass afterwards.
+    std::vector<Entry>& list = component.slotIsIncoming_ ? incoming_ : entries_;
+    if (component.slot_ < list.size() && list[component.slot_].component == &component) {
+        list[component.slot_].component = nullptr;
+        hasNullEntries_ = hasNullEntries_ || !component.slotIsIncoming_;
     }
 }
 
@@ -290,10 +302,7 @@ void World::FlushDestroys() {
             }
         }
     }
-    if (hasNullEntries_) {
-        std::erase_if(entries_, [](const Entry& e) { return e.component == nullptr; });
-        hasNullEntries_ = false;
-    }
+    CompactEntries();
 }
 
 void World::DestroyImmediate(GameObject& object) {
@@ -382,10 +391,7 @@ void World::ClearForSceneLoad() {
             DestroyImmediate(*o);
         }
     }
-    if (hasNullEntries_) {
-        std::erase_if(entries_, [](const Entry& e) { return e.component == nullptr; });
-        hasNullEntries_ = false;
-    }
+    CompactEntries();
 }
 
 std::vector<GameObject*> World::Roots() const {

@@ -123,6 +123,9 @@ class World {
     void Register(Component& component);
     void Unregister(Component& component);
     void MergeIncoming();
+    // Tells each component where its entry now is, after the list moved.
+    void NoteSlots();
+    void CompactEntries();
     void AwakeIfReady(Component& component);
     void RefreshActiveAndEnabled(Component& component);
     void DestroyNow(GameObject& object);
