@@ -83,7 +83,7 @@ TEST_F(DialogProtocol, ADoubleTapOnNextLevelDealsOneBoardAndPaysOnce) {
     ASSERT_EQ(replies.size(), 8U);
     const Json& won = replies[3];
     ASSERT_TRUE(Visible(won, "message")) << "the won-level dialog";
-    EXPECT_EQ(won["state"]["score"], 30 + 50);
+    EXPECT_EQ(won["state"]["score"], 30 + 50 + 500) << "the win pays with the move that made it";
     const Json& after = replies[7];
     EXPECT_FALSE(Visible(after, "message"));
     EXPECT_EQ(after["state"]["cells"], 27);

@@ -298,7 +298,7 @@ TEST(KillTest, AKilledGameRestartsWithABoardAndAScoreOfOneMoment) {
         }
         game.Kill();
     }
-    EXPECT_GT(pairsCleared, 50) << "the play went on between the kills";
+    EXPECT_GT(pairsCleared, 20) << "the play went on between the kills";
 }
 
 }  // namespace

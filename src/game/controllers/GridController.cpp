@@ -103,6 +103,10 @@ GridModel& GridController::SetGridModel(GridModel model) {
 void GridController::RecordSnapshot() {
     boardIsPlayers_ = true;
     savedGrids.UpdateListGrid(gridModel);
+    // Every move ends here, so a move that empties the board settles its win in its own flush.
+    if (gridModel.Grid.empty()) {
+        SettleWin();
+    }
 }
 
 void GridController::KeepViews(std::vector<engine::Ref<CellView>> views) {
@@ -118,6 +122,7 @@ CellView* GridController::TileAt(int position) const {
 
 void GridController::StartGame() {
     levelWon_ = false;
+    winDialogShown_ = false;
     boardDealt_ = true;
     auto pairHandler = [this](CellView& a, CellView& b) { OnSelectedTwoCells(a, b); };
     if (PrefsController::Tutorial() == 0) {
@@ -152,6 +157,7 @@ void GridController::StartGame() {
 
 void GridController::OnSelectedTwoCells(CellView& cellView1, CellView& cellView2) {
     engine::TweenManager::Get().SetDefaultAutoKill(true);
+    const PrefsController::SaveBatch oneMoment;
     if (gridModel.Calculate(cellView1.Index(), cellView2.Index())) {
         boardIsPlayers_ = true;
         Play(sourcePlayer, &AudioFilesSO::CollectPair);
@@ -182,6 +188,7 @@ void GridController::PlusScore(engine::Vec2 spawnTransform, int plusScore) {
 }
 
 void GridController::AddNewNumbers() {
+    const PrefsController::SaveBatch oneMoment;
     const std::vector<CellModel*> added = gridModel.AddNewNumbers();
     if (_gridGenerator != nullptr) {
         for (const engine::Ref<CellView>& view : _gridGenerator->AddNewCellViews(added)) {
@@ -273,13 +280,16 @@ void GridController::RemoveRow(bool addScore) {
 }
 
 void GridController::CheckGameEnd() {
-    // Every removal that ends checks; overlapping removals end one after another on the same
-    // emptied board, which is still one won level.
-    if (!gridModel.Grid.empty() || levelWon_) {
+    if (!gridModel.Grid.empty()) {
         return;
     }
-    levelWon_ = true;
-    winRewardOwed_ = true;
+    SettleWin();
+    // Every removal that ends checks; overlapping removals end one after another on the same
+    // emptied board, which is still one won level and one dialog.
+    if (winDialogShown_) {
+        return;
+    }
+    winDialogShown_ = true;
     if (Alerts* alerts = Alerts::AlertCall()) {
         const Languages& lang = Res::lang();
         const engine::Ref<GridController> self(this);
@@ -292,26 +302,23 @@ void GridController::CheckGameEnd() {
             },
             lang.CongratsLvlEnd, lang.StartAgain, true);
     }
+}
+
+void GridController::SettleWin() {
+    // The win is settled with the move that emptied the board, not when its last row has
+    // faded or its dialog is answered: a kill or a quit in between must find it counted and
+    // paid, and the dialog's button then only deals the next board.
+    if (levelWon_ || !boardDealt_) {
+        return;
+    }
+    levelWon_ = true;
+    const PrefsController::SaveBatch oneMoment;
     savedGrids = SavedGrids{};
     PrefsController::SetLastGrid("");
     PrefsController::SetLevelsComplete(engine::SaturatingAdd(PrefsController::LevelsComplete(), 1));
     if (eventBusSo) {
         eventBusSo->OnComplete.Raise();
     }
-}
-
-void GridController::NextLevel() {
-    PrefsController::SetTutorialFirsAds(1);
-    StartGame();
-    GrantWinReward();
-    RecordSnapshot();
-}
-
-void GridController::GrantWinReward() {
-    if (!winRewardOwed_) {
-        return;
-    }
-    winRewardOwed_ = false;
     if (BonusController* bonuses = BonusController::Instance()) {
         for (Bonus* bonus : bonuses->ListBonus) {
             bonus->SetCount(engine::SaturatingAdd(bonus->Count(), 1));
@@ -320,6 +327,15 @@ void GridController::GrantWinReward() {
     const engine::Screen& screen = engine::Screen::Get();
     PlusScore({static_cast<float>(screen.width) / 2.0F, static_cast<float>(screen.height) / 2.0F},
               kLevelPoints);
+    PrefsController::Save();
+}
+
+void GridController::NextLevel() {
+    const PrefsController::SaveBatch oneMoment;
+    PrefsController::SetTutorialFirsAds(1);
+    StartGame();
+    RecordSnapshot();
+    PrefsController::Save();
 }
 
 // ---- Buttons ---------------------------------------------------------------------------------
@@ -347,6 +363,7 @@ void GridController::OnRestartPressed() {
             if (controller->eventBusSo) {
                 controller->eventBusSo->OnReload.Raise();
             }
+            const PrefsController::SaveBatch oneMoment;
             controller->boardIsPlayers_ = true;
             controller->StartGame();
             PrefsController::Save();
@@ -382,6 +399,7 @@ void GridController::OnBonusTipsActivate(Bonus* bonus, GridModel* newGridModel) 
 }
 
 void GridController::OnBonusRemoveNumbersActivate(Bonus* bonus, CellView& cellView) {
+    const PrefsController::SaveBatch oneMoment;
     if (bonus != nullptr && bonus->Do()) {
         bonus->Do()(&gridModel, cellView.Index(), nullptr, this, &cellView);
     }
@@ -442,10 +460,8 @@ void GridController::Quit() {
         PrefsController::Save();  // the stored board stays as it is
         return;
     }
-    // Nothing earned may be lost: a board emptied but still fading is won now, and a quit over
-    // the won-level dialog pays what its button would.
+    // A board emptied but still fading is won now: its dialog waits for the player's return.
     CheckGameEnd();
-    GrantWinReward();
     if (savedGrids.StringListGrid.empty()) {
         RecordSnapshot();
     }

@@ -62,6 +62,8 @@ class GridController final : public engine::Component {
     void DifferenceBetweenGrid(const GridModel* newGridModel);
     void Quit();
     void SaveBonuses();
+    // Runs before every flush of the store, so the stored board and score are one moment.
+    void WriteBoardAndBoosters();
     void OnBonusUndoActivate(Bonus* bonus, GridModel* newGridModel);
     void OnBonusTipsActivate(Bonus* bonus, GridModel* newGridModel);
     void OnBonusRemoveNumbersActivate(Bonus* bonus, CellView& cellView);
@@ -91,9 +93,8 @@ class GridController final : public engine::Component {
     void OnRestartPressed();
     void NextLevel();
     void KeepViews(std::vector<engine::Ref<CellView>> views);
-    void GrantWinReward();
-    // Runs before every flush of the store, so the stored board and score are one moment.
-    void WriteBoardAndBoosters();
+    // Counts, stores and pays the won level, once, the moment its board is empty.
+    void SettleWin();
     void ApplyAddNumbersCap();
 
     GridGenerator* _gridGenerator = nullptr;
@@ -102,8 +103,7 @@ class GridController final : public engine::Component {
     std::shared_ptr<IBoardEffects> effects_;
     // From the moment the emptied board is seen until the next board is dealt: one win.
     bool levelWon_ = false;
-    // The won level's 500 points and boosters, until the dialog's button or a quit pays them.
-    bool winRewardOwed_ = false;
+    bool winDialogShown_ = false;
     // Until the application start has put the player's board in place (or a move has been
     // made), a flush must not overwrite the stored board with the fresh one dealt at start.
     bool boardIsPlayers_ = false;

@@ -1,5 +1,7 @@
 #include "game/data/PrefsController.h"
 
+#include <exception>
+
 #include "engine/core/Log.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/time/DateTimeText.h"
@@ -16,6 +18,16 @@ engine::KeyValueStore& Store() {
 std::function<void()>& BeforeSave() {
     static std::function<void()> hook;
     return hook;
+}
+
+struct Batching {
+    int depth = 0;
+    bool pending = false;
+};
+
+Batching& Batch() {
+    static Batching batch;
+    return batch;
 }
 
 // A stored date that does not read is taken as the earliest date, so whatever waits on it
@@ -124,10 +136,30 @@ void PrefsController::SetDayInRowForBonus(int value) {
 }
 
 void PrefsController::Save() {
+    if (Batch().depth > 0) {
+        Batch().pending = true;
+        return;
+    }
     if (const std::function<void()>& hook = BeforeSave()) {
         hook();
     }
     Store().Save();
+}
+
+PrefsController::SaveBatch::SaveBatch() {
+    ++Batch().depth;
+}
+
+PrefsController::SaveBatch::~SaveBatch() {
+    if (--Batch().depth > 0 || !Batch().pending) {
+        return;
+    }
+    Batch().pending = false;
+    try {
+        Save();
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(std::string("The store could not be saved: ") + e.what());
+    }
 }
 
 void PrefsController::SetBeforeSave(std::function<void()> hook) {

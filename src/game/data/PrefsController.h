@@ -43,6 +43,17 @@ class PrefsController {
     // during play never stores a score that the stored board does not explain. An empty hook
     // removes it.
     static void SetBeforeSave(std::function<void()> hook);
+
+    // While one lives, flushes wait and happen once when the last one ends: a move that
+    // awards points several times (a pair, then its rows) is stored as one moment, never
+    // half of it.
+    class SaveBatch {
+      public:
+        SaveBatch();
+        ~SaveBatch();
+        SaveBatch(const SaveBatch&) = delete;
+        SaveBatch& operator=(const SaveBatch&) = delete;
+    };
 };
 
 }  // namespace numbers

@@ -34,6 +34,10 @@ void GameManager::Start() {
     const std::optional<GridModel> saved = SavedGrids::ReadLastGrid();
     if (saved && PrefsController::Tutorial() != 0) {
         controller->DifferenceBetweenGrid(&*saved);
+        // The game never stores an emptied row, but a store of an older version may hold one;
+        // left there it would never go (and a board of nothing but cleared cells would never be
+        // won), so it goes now, as after the move that emptied it.
+        controller->RemoveRow(false);
         controller->RecordSnapshot();
         return;
     }

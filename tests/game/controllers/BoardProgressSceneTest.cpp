@@ -53,11 +53,11 @@ TEST_F(BoardProgressScene, AnEmptiedBoardIsOneWonLevelWhenTwoRemovalsEndOnIt) {
     EXPECT_EQ(host->engine().store().GetInt("LevelSettingsCurrentLevel"), 1);
     ASSERT_TRUE(WonDialog().IsInState("Shown"));
 
-    const int before = Target();
+    EXPECT_EQ(Target(), 2 * (30 + 50) + 500);
     TapButton(*numbers::Alerts::AlertCall()->buttonText);
     host->Advance(1.0);
     EXPECT_TRUE(WonDialog().IsInState("Hidden")) << "the dialog does not come back";
-    EXPECT_EQ(Target(), before + 500);
+    EXPECT_EQ(Target(), 2 * (30 + 50) + 500);
     EXPECT_EQ(Boosters(), std::vector<int>(4, 1));
     EXPECT_EQ(board().CellCount(), 27);
 }
@@ -122,8 +122,15 @@ TEST_F(BoardProgressScene, APairThatEmptiesARowIsStoredWithoutTheRowAndWithItsPo
     }
     Deal(values);
     Tap(0);
+    std::vector<std::pair<int, int>> flushes;  // (cells, score) at each flush of the move
+    numbers::PrefsController::SetBeforeSave([&] {
+        controller().WriteBoardAndBoosters();
+        flushes.emplace_back(board().CellCount(), numbers::PrefsController::CurrentScore());
+    });
     Tap(1);
-    host->Advance(2.0);  // the counter has rolled up and stored its score
+    EXPECT_EQ(flushes, (std::vector<std::pair<int, int>>{{9, 80}}))
+        << "one flush for the whole move: never the pair's points with the row still there";
+    EXPECT_FALSE(host->engine().store().HasUnsavedChanges());
     const auto stored = numbers::BoardText::Read(StoredBoard());
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->CellCount(), 9);
@@ -146,29 +153,33 @@ TEST_F(BoardProgressScene, APauseOverTheRestartDialogDoesNotBringTheOldBoardBack
     EXPECT_EQ(StoredBoard(), numbers::BoardText::Write(board()));
 }
 
-TEST_F(BoardProgressScene, AQuitOverTheWonLevelDialogKeepsItsRewardAndTheButtonDoesNotPayAgain) {
-    Launch();
+TEST_F(BoardProgressScene, AWonLevelIsPaidAndStoredWithTheMoveThatEmptiedTheBoard) {
+    Launch({{"Tutorial", 1}, {"LevelsReload", 1}, {"LevelsComplete", 2}});
     Deal({6, 0, 0, 4});
     Tap(0);
     Tap(3);
-    host->Advance(1.0);
-    ASSERT_TRUE(WonDialog().IsInState("Shown"));
-    const int before = Target();
-    host->engine().SetPause(true);
-    EXPECT_EQ(Target(), before + 500);
+    // Before its last row has faded: a kill from here on loses nothing of the win.
+    EXPECT_FALSE(host->engine().store().HasUnsavedChanges());
+    EXPECT_EQ(host->engine().store().GetInt("LevelsComplete"), 3);
+    EXPECT_EQ(host->engine().store().GetInt("CurrentScore"), 30 + 50 + 500);
     for (const char* key : {"BonusTip", "BonusBomb", "BonusClear", "BonusUndo"}) {
         EXPECT_EQ(host->engine().store().GetInt(key), 1) << key;
     }
-    EXPECT_FALSE(host->engine().store().HasUnsavedChanges());
+    EXPECT_EQ(StoredBoard(), "");
+    EXPECT_EQ(Events("LevelComplete"), 1U);
 
+    host->Advance(1.0);
+    ASSERT_TRUE(WonDialog().IsInState("Shown"));
+    host->engine().SetPause(true);  // a quit over the dialog has nothing more to pay
     host->engine().SetPause(false);
     TapButton(*numbers::Alerts::AlertCall()->buttonText);
     EXPECT_EQ(board().CellCount(), 27);
-    EXPECT_EQ(Target(), before + 500);
+    EXPECT_EQ(Target(), 30 + 50 + 500);
     EXPECT_EQ(Boosters(), std::vector<int>(4, 1));
+    EXPECT_EQ(numbers::PrefsController::LevelsComplete(), 3);
 }
 
-TEST_F(BoardProgressScene, AQuitWhileTheLastRowFadesCountsTheWinOnceAndPaysIt) {
+TEST_F(BoardProgressScene, APauseDuringTheLastFadeShowsTheWonDialogOnceOnReturn) {
     Launch({{"Tutorial", 1}, {"LevelsReload", 1}, {"LevelsComplete", 2}});
     Deal({6, 0, 0, 4});
     Tap(0);
@@ -176,27 +187,13 @@ TEST_F(BoardProgressScene, AQuitWhileTheLastRowFadesCountsTheWinOnceAndPaysIt) {
     controller().restart->Click();  // nothing to restart on an emptied board
     host->Step();
     EXPECT_TRUE(numbers::Alerts::AlertCall()->DownloadAlert->IsInState("Hidden"));
-    const int before = Target();
     host->engine().SetPause(true);
-    EXPECT_EQ(numbers::PrefsController::LevelsComplete(), 3);
-    EXPECT_EQ(Target(), before + 500);
-    EXPECT_EQ(StoredBoard(), "");
     host->engine().SetPause(false);
     host->Advance(1.0);  // the fade ends on a level already won
     EXPECT_EQ(numbers::PrefsController::LevelsComplete(), 3);
     EXPECT_EQ(Events("LevelComplete"), 1U);
+    EXPECT_EQ(Target(), 30 + 50 + 500);
     EXPECT_TRUE(WonDialog().IsInState("Shown"));
-}
-
-TEST_F(BoardProgressScene, CountersAtTheirLimitStayThere) {
-    constexpr int kMax = std::numeric_limits<int>::max();
-    Launch({{"Tutorial", 1}, {"LevelsReload", kMax - 1}, {"CurrentScore", kMax - 7}});
-    EXPECT_EQ(numbers::PrefsController::LevelsReload(), kMax) << "two deals at launch";
-    const auto [a, b] = FindPair();
-    Tap(a);
-    Tap(b);
-    EXPECT_EQ(Target(), kMax);
-    EXPECT_EQ(numbers::PrefsController::CurrentScore(), kMax);
 }
 
 TEST(BoardProgressBeforeTheFirstFrame, AQuitBeforeAnyBoardIsDealtKeepsTheStoredBoard) {
@@ -212,6 +209,43 @@ TEST(BoardProgressBeforeTheFirstFrame, AQuitBeforeAnyBoardIsDealtKeepsTheStoredB
     host.engine().Quit();  // before the first frame: no Start has dealt a board yet
     EXPECT_EQ(host.engine().store().GetString("LastGrid", ""), saved);
     EXPECT_EQ(numbers::PrefsController::LevelsComplete(), 0) << "an empty model is no win";
+}
+
+TEST_F(BoardProgressScene, CountersAtTheirLimitStayThere) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    Launch({{"Tutorial", 1}, {"LevelsReload", kMax - 1}, {"CurrentScore", kMax - 7}});
+    EXPECT_EQ(numbers::PrefsController::LevelsReload(), kMax) << "two deals at launch";
+    const auto [a, b] = FindPair();
+    Tap(a);
+    Tap(b);
+    EXPECT_EQ(Target(), kMax);
+    EXPECT_EQ(numbers::PrefsController::CurrentScore(), kMax);
+}
+
+TEST_F(BoardProgressScene, ARestoredBoardLosesTheEmptiedRowsAnOlderStoreMayHold) {
+    std::vector<int> values(27, 0);
+    values[9] = 7;
+    values[10] = 3;
+    Launch({{"Tutorial", 1},
+            {"LevelsReload", 3},
+            {"LastGrid", numbers::BoardText::Write(testing_support::BoardOf(values))}});
+    ASSERT_EQ(board().CellCount(), 9) << "the two emptied rows went";
+    EXPECT_EQ(board().GetCellByIndex(0).Value(), 7);
+    host->Advance(1.0);
+    EXPECT_EQ(host->world().FindObjectsOfType<numbers::CellView>().size(), 9U);
+}
+
+TEST_F(BoardProgressScene, ARestoredBoardOfNothingButClearedCellsIsAWonLevel) {
+    Launch({{"Tutorial", 1},
+            {"LevelsReload", 3},
+            {"LevelsComplete", 4},
+            {"LastGrid",
+             numbers::BoardText::Write(testing_support::BoardOf(std::vector<int>(9, 0)))}});
+    host->Advance(1.0);
+    EXPECT_EQ(numbers::PrefsController::LevelsComplete(), 5);
+    EXPECT_TRUE(WonDialog().IsInState("Shown"));
+    TapButton(*numbers::Alerts::AlertCall()->buttonText);
+    EXPECT_EQ(board().CellCount(), 27);
 }
 
 TEST_F(BoardProgressScene, ARestoredBoardAtTheCapKeepsAddingNumbersOff) {

@@ -168,10 +168,10 @@ TEST_F(GridControllerScene, ClearingTheLastPairWinsTheLevelAndTheButtonDealsTheN
     host->Advance(0.5);
     EXPECT_EQ(Count("Win"), 1U) << "confetti and its sound";
 
-    const int before = Target();
+    EXPECT_EQ(Target(), 30 + 50 + 500) << "the win pays with the move that empties the board";
     TapButton(*numbers::Alerts::AlertCall()->buttonText);
     EXPECT_EQ(board().CellCount(), 27);
-    EXPECT_EQ(Target(), before + 500);
+    EXPECT_EQ(Target(), 30 + 50 + 500) << "and the button does not pay again";
     for (const numbers::Bonus* bonus : bonuses->ListBonus) {
         EXPECT_EQ(bonus->Count(), 1);
     }
