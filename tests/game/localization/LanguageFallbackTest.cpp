@@ -222,6 +222,13 @@ TEST_F(LanguageFallback, ABrokenEnglishFileIsAnErrorAtStartAndNothingWorse) {
     EXPECT_TRUE(Logged(LogLevel::Error, "Language file /lang/enus.json could not be read"));
     EXPECT_EQ(Shown("Restart"), Text(russian_, "Restart"));
     EXPECT_EQ(listener_.calls, 1);
+    // ...and what it lacks then stays empty, by name in the log.
+    Edit("ruru", [](Json& f) { f.erase("MovesOver"); });
+    Start(SystemLanguage::Russian);
+    EXPECT_TRUE(Logged(LogLevel::Error,
+                       "Language file /lang/ruru.json lacks MovesOver: these texts stay empty"));
+    EXPECT_EQ(Shown("MovesOver"), "");
+    EXPECT_EQ(Shown("Undo"), Text(russian_, "Undo"));
 
     // What the English file lacks is an error on any device, since every language leans on it.
     Write("enus", text);
