@@ -45,6 +45,21 @@ struct Languages {
     // A list entry, or empty past the end (a short language file must not crash a dialog).
     static const std::string& Entry(const std::vector<std::string>& list, std::size_t index);
 
+    // How many entries a list needs for the fixed indices the game reads in it; zero for a list
+    // the game picks from at random (the notifications), which needs only one.
+    static constexpr std::size_t IndexedEntries(std::string_view list) {
+        if (list == "Tutorial") {
+            return 8;  // 0 to 6 the lessons, 7 the first real level
+        }
+        if (list == "Confirmation") {
+            return 11;
+        }
+        if (list == "Denial") {
+            return 2;
+        }
+        return 0;
+    }
+
     static constexpr auto JsonFields() {
         using L = Languages;
         return std::tuple{

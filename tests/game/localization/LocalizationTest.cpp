@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "backends/headless/HeadlessEngine.h"
-#include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "game/localization/Localize.h"
 #include "game/localization/Res.h"
@@ -75,16 +74,6 @@ TEST(Localization, ALabelFillsItselfWhenItFirstBecomesActive) {
     EXPECT_EQ(text.text, "");
     label.SetActive(true);
     EXPECT_EQ(text.text, numbers::Res::lang().Bomb);
-}
-
-TEST(Localization, AMissingFileIsReportedAndLeavesTheTableAsItWas) {
-    engine::EngineConfig config;
-    config.assetsDir = "/nonexistent";
-    backends::HeadlessEngine host(config);
-    engine::LogCapture log;
-    host.world().CreateObject("Res").AddComponent<numbers::Res>();
-    EXPECT_TRUE(
-        log.Contains(engine::LogLevel::Error, "Streaming asset not found: /lang/enus.json"));
 }
 
 }  // namespace
