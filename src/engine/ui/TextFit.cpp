@@ -89,7 +89,7 @@ float MinimumTextSize(float size) {
 }
 
 float TextInnerMargin(float boxWidth, float boxHeight) {
-    return std::clamp(0.1F * std::min(boxWidth, boxHeight), 2.0F, 8.0F);
+    return std::clamp(0.15F * std::min(boxWidth, boxHeight), 2.0F, 10.0F);
 }
 
 FittedText FitText(std::string_view text, float size, float minSize, float boxWidth,

@@ -28,8 +28,8 @@ std::string Bonus::BadgeLabel(int count) {
 }
 
 void Bonus::FitBadge(const std::string& label) {
-    // A digit of the badge's font takes about 0.6 of its size; the circle holds two.
-    constexpr float kDigitShare = 0.6F;
+    // A digit of the badge's font takes a little under 0.65 of its size; the circle holds two.
+    constexpr float kDigitShare = 0.65F;
     constexpr std::size_t kCircleHolds = 2;
     engine::Transform& t = CountText->gameObject().transform();
     if (!badge_) {

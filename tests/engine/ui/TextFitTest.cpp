@@ -64,10 +64,10 @@ TEST(TextFit, ShrinksBeforeItWrapsAndWrapsOnlyAtTheSmallestSize) {
         float expectedSize;  // 0: smaller than the smallest size
         std::string expectedText;
     };
-    // Box 200 x 60: a margin of 6 each side leaves 188 for a line.
+    // Box 200 x 60: a margin of 9 each side leaves 182 for a line.
     const Case cases[] = {
         {"fits as it is", "Play", 20, 200, 60, 20, "Play"},
-        {"exactly the room there is", std::string(47, 'a'), 8, 200, 60, 8, std::string(47, 'a')},
+        {"exactly the room there is", std::string(26, 'a'), 14, 200, 60, 14, std::string(26, 'a')},
         // 20 letters are 200 at 20: one line at 18 (180), the largest that fits.
         {"shrinks a little", "Next level for you!!", 20, 200, 60, 18, "Next level for you!!"},
         // 30 letters fit one line at 12 (180), the floor, and not at 13 (196).
@@ -75,7 +75,7 @@ TEST(TextFit, ShrinksBeforeItWrapsAndWrapsOnlyAtTheSmallestSize) {
         // Too long for one line even at 12: wrapped at 12 on its spaces, never mid-word.
         {"wraps at the floor", "alpha beta gamma delta epsilon zeta eta", 20, 200, 60, 12,
          "alpha beta gamma delta epsilon\nzeta eta"},
-        // One word of 40 letters in a box of 100 (88 wide): no space to wrap on, so smaller
+        // One word of 40 letters in a box of 100 (82 wide): no space to wrap on, so smaller
         // than the floor rather than clipped.
         {"a long word shrinks further", std::string(40, 'c'), 20, 100, 60, 0, std::string(40, 'c')},
         // Line breaks of the text itself are kept; each line is measured on its own.
