@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/ui/TextFit.h"
 
 namespace backends::sdl {
 
@@ -188,13 +189,15 @@ void SdlRenderer::DrawText(std::string_view text, const engine::Rect& rect, floa
         return;
     }
     const PixelRect area = viewport_.ToPixels(rect);
-    const int pixelSize =
-        static_cast<int>(std::lround(std::min(viewport_.ToPixels(fontSize), 1.0e6F)));
+    const auto whole = [this](float size) {
+        return static_cast<int>(std::lround(std::min(viewport_.ToPixels(size), 1.0e6F)));
+    };
     const TextCache::Align horizontal = Horizontal(align);
-    // Text wraps inside its box; a box too narrow for one letter (a label mid-animation) would
-    // stack the letters, so there it does not wrap at all.
-    const int wrap = area.w >= pixelSize ? area.w : 0;
-    const TextCache::Run* run = texts_.Get(text, pixelSize, wrap, horizontal, frame_);
+    // Text fits its box: shrunk first, wrapped only at the smallest legible size. The floor
+    // is chosen in screen units, so a small window shrinks it with everything else.
+    const TextCache::Request request{whole(fontSize), whole(engine::MinimumTextSize(fontSize)),
+                                     area.w, area.h, horizontal};
+    const TextCache::Run* run = texts_.Get(text, request, frame_);
     if (run == nullptr) {
         return;
     }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/ui/Text.h"
@@ -27,8 +29,12 @@ class Bonus final : public engine::Component {
     BonusName bonusName = BonusName::Tip;
 
     int Count() const { return count_; }
-    // Never below 0; shows the count on its label, hidden at 0.
+    // Never below 0; shows the count on its label, hidden at 0. A badge sized for two digits
+    // grows into a pill to the left for more, so a large count stays legible.
     void SetCount(int value);
+
+    // What the badge shows for a count: the number, or "9999+" beyond four digits.
+    static std::string BadgeLabel(int count);
     bool IsUsedLastBonus() const { return isUsedLastBonus_; }
     void SetIsUsedLastBonus(bool value) { isUsedLastBonus_ = value; }
     const BonusDo& Do() const { return do_; }
@@ -39,7 +45,15 @@ class Bonus final : public engine::Component {
     void SetActive(bool active);
 
   private:
+    struct BadgeShape {
+        engine::Vec2 size;
+        engine::Vec2 localPosition;
+    };
+
+    void FitBadge(const std::string& label);
+
     int count_ = 0;
+    std::optional<BadgeShape> badge_;  // as the scene made it, for two digits
     bool isUsedLastBonus_ = false;
     BonusDo do_;
 };

@@ -150,7 +150,27 @@ TEST_F(SdlRenderer, CyrillicHasGlyphsAndLongLinesWrapInsideTheirBox) {
     const Box lines = Ink(wrapped, {0, 0, 540, 960}, kPaper);
     EXPECT_GE(lines.left, box.x);
     EXPECT_LE(lines.right, box.x + box.width);
-    EXPECT_GT(lines.bottom - lines.top, 2 * 28);  // more than one line
+    // Too long for one line even shrunk to its smallest size (17): it wraps there.
+    EXPECT_GT(lines.bottom - lines.top, 2 * 17);  // more than one line
+    EXPECT_LT(lines.bottom - lines.top, 2 * 28);  // shrunk before it wrapped
+}
+
+TEST_F(SdlRenderer, AButtonCaptionShrinksOntoOneLineInsideItsPill) {
+    const Rect pill{160, 400, 220, 56};
+    const PixelImage f = DrawOne([&](engine::IRenderer& r) {
+        r.DrawText("Следующий уровень", pill, 22, kSlate, TextAlign::MiddleCenter);
+    });
+    // One line (capitals and descenders of 22 px or a little less, where two lines would be
+    // over 40), clear of the pill's rounded ends, and nothing outside the pill.
+    const Box caption = Ink(f, {0, 0, 540, 960}, kPaper);
+    ASSERT_FALSE(caption.empty());
+    EXPECT_LT(caption.bottom - caption.top, 30);
+    EXPECT_GT(caption.bottom - caption.top, 14);  // still a legible size
+    EXPECT_GE(caption.left, pill.x + 4);
+    EXPECT_LE(caption.right, pill.x + pill.width - 4);
+    EXPECT_GE(caption.top, pill.y);
+    EXPECT_LE(caption.bottom, pill.y + pill.height);
+    EXPECT_NEAR(caption.centreY(), pill.Center().y, 4.0F);
 }
 
 TEST_F(SdlRenderer, SpritesAreRasterisedAtTheirSizeAndTinted) {
