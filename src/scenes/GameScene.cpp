@@ -49,6 +49,7 @@ using engine::Rect;
 constexpr float kBoardTop = 120.0F;
 constexpr float kBoardHeight = 660.0F;
 constexpr float kBoardWidth = 9 * GameScene::kCell + 8 * GameScene::kSpacing + 6;
+constexpr float kTopBarCaption = 16.0F;  // both top-bar buttons: one role, one size
 
 numbers::AudioSourcePlayer& MakePlayer(GameObject* parent, const std::string& name) {
     GameObject& object = MakeRect(parent, name, {0, 0, 0, 0});
@@ -273,20 +274,20 @@ void Localized(engine::Button& button, const char* textId) {
 TopBarParts BuildTopBar(GameObject& gameScreen) {
     GameObject& topBar = MakeRect(&gameScreen, "TopBar", {0, 0, GameScene::kWidth, 104});
     AddImage(topBar, Palette::Bar);
-    GameObject& scoreText = MakeRect(&topBar, "Score", {150, 14, 240, 52});
+    GameObject& scoreText = MakeRect(&topBar, "Score", {158, 14, 224, 52});
     AddText(scoreText, "0", 40.0F, Palette::Ink);
     scoreText.AddComponent<numbers::Score>();
-    GameObject& achievementBar = MakeRect(&topBar, "AchievementBar", {150, 74, 240, 12});
+    GameObject& achievementBar = MakeRect(&topBar, "AchievementBar", {158, 74, 224, 12});
     AddImage(achievementBar, Palette::Paper, 6.0F);
     GameObject& fill = MakeRect(&achievementBar, "Fill", {0, 0, 0, 12});
     AddImage(fill, Palette::Accent, 6.0F).raycastTarget = false;
     auto& slider = achievementBar.AddComponent<engine::Slider>();
     slider.set_fillRect(&fill.transform());
-    engine::Button& daily =
-        MakeButton(&topBar, "Daily", {14, 22, 120, 60}, "", Palette::Paper, Palette::Ink, 18.0F);
+    engine::Button& daily = MakeButton(&topBar, "Daily", {14, 22, 136, 60}, "", Palette::Paper,
+                                       Palette::Ink, kTopBarCaption);
     Localized(daily, "Daily");
-    engine::Button& toCards = MakeButton(&topBar, "ToAchievements", {406, 22, 120, 60}, "",
-                                         Palette::Paper, Palette::Ink, 14.0F);
+    engine::Button& toCards = MakeButton(&topBar, "ToAchievements", {390, 22, 136, 60}, "",
+                                         Palette::Paper, Palette::Ink, kTopBarCaption);
     Localized(toCards, "Achievement");
     return {&toCards};
 }
