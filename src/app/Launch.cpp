@@ -55,12 +55,22 @@ bool UsableDataFolder(const std::filesystem::path& folder, std::string& error) {
     }
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    if (!ec && std::filesystem::is_directory(folder, ec)) {
-        return true;
+    if (ec || !std::filesystem::is_directory(folder, ec)) {
+        error = "cannot use the data folder " + folder.string() + ": " +
+                (ec ? ec.message() : std::string("it is not a folder"));
+        return false;
     }
-    error = "cannot use the data folder " + folder.string() + ": " +
-            (ec ? ec.message() : std::string("it is not a folder"));
-    return false;
+    // A folder we may not read would start a new player's game over the progress in it. One
+    // we may read but not write is fine: the store then reads it and saves nothing.
+    const std::filesystem::directory_iterator listing(folder, ec);
+    if (!ec) {
+        (void)std::filesystem::status(folder / "prefs.db", ec);
+    }
+    if (ec && ec != std::errc::no_such_file_or_directory) {
+        error = "cannot read the data folder " + folder.string() + ": " + ec.message();
+        return false;
+    }
+    return true;
 }
 
 // The texts and the sounds' list come from here; a game without them is no game.

@@ -203,8 +203,12 @@ bool KeyValueStore::Save() {
             clearedAll_ = false;
             return true;
         }
-        Debug::LogError("store " + path_.string() +
-                        ": cannot save, the file could not be opened; the changes stay in memory");
+        if (!toldUnopened_) {  // once: every flush would say the same
+            toldUnopened_ = true;
+            Debug::LogError("store " + path_.string() +
+                            ": cannot save, the file could not be opened; the changes stay in "
+                            "memory");
+        }
         return false;
     }
     try {

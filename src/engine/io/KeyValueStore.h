@@ -74,6 +74,7 @@ class KeyValueStore {
     std::map<std::string, Value> values_;
     std::set<std::string> dirty_;  // keys written or deleted since the last save
     bool clearedAll_ = false;
+    bool toldUnopened_ = false;
     std::string readOnlyReason_;
 };
 

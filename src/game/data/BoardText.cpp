@@ -62,6 +62,13 @@ bool ReadCell(engine::JsonCursor& cursor, std::size_t position, CellModel& cell,
         Explain(why, at + ": value " + std::to_string(value) + " is neither -1 nor 1..9");
         return false;
     }
+    // A live cell shows its own digit; a board where they differ would clear digits that do not
+    // match on screen.
+    if (value != CellModel::kCleared && value != weight) {
+        Explain(why, at + ": value " + std::to_string(value) + " differs from its digit " +
+                         std::to_string(weight));
+        return false;
+    }
     cell = CellModel(static_cast<int>(value), static_cast<int>(position));
     cell.SetWeight(static_cast<int>(weight));
     return true;

@@ -4,7 +4,6 @@
 #include <sys/fsuid.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include "support/TempDir.h"
 
 #include <csignal>
 
@@ -25,6 +24,8 @@
 #include "engine/io/KeyValueStore.h"
 #include "engine/io/SqliteConnection.h"
 #include "engine/io/SqliteQuarantine.h"
+#include "support/AsOrdinaryUser.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ using engine::KeyValueStore;
 using engine::LogCapture;
 using engine::LogLevel;
 
+using testing_support::AsOrdinaryUser;
 using testing_support::TempDir;
 
 std::string ReadBytes(const fs::path& file) {
@@ -493,34 +495,6 @@ TEST_F(KeyValueStoreFile, AStoreOfANewerVersionIsLeftUntouched) {
         }
     }
 }
-
-// For its lifetime, file access is checked as for an ordinary user: as root, by taking on the
-// file-system identity of "nobody" (which drops the power to override permissions); as anyone
-// else, it changes nothing.
-class AsOrdinaryUser {
-  public:
-    AsOrdinaryUser() {
-        if (geteuid() == 0) {
-            setfsuid(kNobody);
-            active_ = setfsuid(static_cast<uid_t>(-1)) == kNobody;
-        } else {
-            active_ = true;
-        }
-    }
-    ~AsOrdinaryUser() {
-        if (geteuid() == 0) {
-            setfsuid(0);
-        }
-    }
-    AsOrdinaryUser(const AsOrdinaryUser&) = delete;
-    AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
-
-    bool active() const { return active_; }
-
-  private:
-    static constexpr uid_t kNobody = 65534;
-    bool active_ = false;
-};
 
 TEST_F(KeyValueStoreFile, AReadOnlyFolderOrFileIsReadButNeverWritten) {
     // The test's own folder must be open to "nobody" too.

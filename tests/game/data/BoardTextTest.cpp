@@ -80,6 +80,7 @@ TEST(BoardText, RefusesWhatIsNotABoard) {
         {"{\"Grid\":[{\"_weight\":10,\"_value\":3}]}", "cell 0: digit 10 outside 1..9"},
         {"{\"Grid\":[{\"_weight\":3,\"_value\":0}]}", "cell 0: value 0 is neither -1 nor 1..9"},
         {"{\"Grid\":[{\"_weight\":3,\"_value\":-2}]}", "cell 0: value -2 is neither -1 nor 1..9"},
+        {"{\"Grid\":[{\"_weight\":5,\"_value\":3}]}", "cell 0: value 3 differs from its digit 5"},
         {"{\"Grid\":[{\"_weight\":3,\"_value\":99999999999999999999}]}",
          "cell 0: \"_value\" is not what a cell holds"},
         // 2^64 + 7: a magnitude that wraps would read as the digit 7.
