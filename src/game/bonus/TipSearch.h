@@ -21,6 +21,7 @@ struct TipPair {
 // pass: a live cell can only pair with the next cell in reading order that is not cleared, the
 // next one down its column that is not cleared, and, for the first live cell, the last live
 // cell. Anything else fails every rule, so only those few are put to the board's own test.
+// Positions are places in Grid, which the board keeps equal to each cell's index.
 std::optional<TipPair> FindTipPair(const GridModel& grid);
 
 }  // namespace numbers
