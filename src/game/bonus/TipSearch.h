@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+
+#include "game/model/GridModel.h"
+
+namespace numbers {
+
+// Two board positions that clear together, the earlier one first.
+struct TipPair {
+    int first = 0;
+    int second = 0;
+
+    bool operator==(const TipPair&) const = default;
+};
+
+// The pair the hint shows: the earliest live cell that clears with any later live cell, with the
+// earliest such partner; none when nothing on the board clears. Reads the board only.
+//
+// It is the pair that trying every live cell against every later one would give, found in one
+// pass: a live cell can only pair with the next cell in reading order that is not cleared, the
+// next one down its column that is not cleared, and, for the first live cell, the last live
+// cell. Anything else fails every rule, so only those few are put to the board's own test.
+// Positions are places in Grid, which the board keeps equal to each cell's index.
+std::optional<TipPair> FindTipPair(const GridModel& grid);
+
+}  // namespace numbers
