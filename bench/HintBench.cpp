@@ -9,31 +9,14 @@
 #include "engine/core/Log.h"
 #include "game/bonus/TipSearch.h"
 #include "game/model/GridModel.h"
+#include "support/LiteralTipSearch.h"
 
 namespace {
 
 using numbers::CellModel;
 using numbers::GridModel;
 using numbers::TipPair;
-
-// What the one-pass search replaces: every live cell against every later live cell, through the
-// board's own pair test (the same reference the tests hold it to).
-std::optional<TipPair> LiteralTipSearch(const GridModel& grid) {
-    std::vector<const CellModel*> live;
-    for (const CellModel& cell : grid.Grid) {
-        if (cell.Value() > 0) {
-            live.push_back(&cell);
-        }
-    }
-    for (std::size_t i = 0; i < live.size(); ++i) {
-        for (std::size_t j = i + 1; j < live.size(); ++j) {
-            if (grid.CalculateWithoutDelete(live[i]->CurrentIndex(), live[j]->CurrentIndex())) {
-                return TipPair{live[i]->CurrentIndex(), live[j]->CurrentIndex()};
-            }
-        }
-    }
-    return std::nullopt;
-}
+using testing_support::LiteralTipSearch;
 
 bool Matches(int first, int second) {
     return first == second || first + second == 10;

@@ -10,31 +10,14 @@
 #include "game/bonus/TipSearch.h"
 #include "game/model/GridModel.h"
 #include "support/Boards.h"
+#include "support/LiteralTipSearch.h"
 
 namespace {
 
 using numbers::CellModel;
 using numbers::GridModel;
 using numbers::TipPair;
-
-// The search as the hint's rules state it: every live cell, in board order, against every later
-// live cell, through the board's own pair test; the first pair that clears wins.
-std::optional<TipPair> LiteralTipSearch(const GridModel& grid) {
-    std::vector<const CellModel*> live;
-    for (const CellModel& cell : grid.Grid) {
-        if (cell.Value() > 0) {
-            live.push_back(&cell);
-        }
-    }
-    for (std::size_t i = 0; i < live.size(); ++i) {
-        for (std::size_t j = i + 1; j < live.size(); ++j) {
-            if (grid.CalculateWithoutDelete(live[i]->CurrentIndex(), live[j]->CurrentIndex())) {
-                return TipPair{live[i]->CurrentIndex(), live[j]->CurrentIndex()};
-            }
-        }
-    }
-    return std::nullopt;
-}
+using testing_support::LiteralTipSearch;
 
 std::string Describe(const std::optional<TipPair>& pair) {
     return pair ? std::to_string(pair->first) + "," + std::to_string(pair->second) : "none";
