@@ -196,11 +196,40 @@ void Alerts::CallWithText(const std::string& MainImage, std::function<void()> me
     Route(MessageCall{MainImage, std::move(method), Txt, btnText, confetti});
 }
 
+PictureBand& Alerts::MessageBand() {
+    if (!messageBand_) {
+        engine::GameObject* card = image1 != nullptr ? image1->gameObject().parent() : nullptr;
+        const float height = image1 != nullptr ? image1->transform().size.y : 0.0F;
+        messageBand_.emplace(card,
+                             std::vector<const engine::GameObject*>{
+                                 image1 != nullptr ? &image1->gameObject() : nullptr},
+                             height);
+    }
+    return *messageBand_;
+}
+
+PictureBand& Alerts::YesNoBand(DownloadPopUp& popUp) {
+    if (!yesNoBand_) {
+        engine::Image* main = popUp.MainImage;
+        std::vector<const engine::GameObject*> pictures{main != nullptr ? &main->gameObject()
+                                                                        : nullptr};
+        for (const engine::Image* side : popUp.AdditionalImages) {
+            if (side != nullptr) {
+                pictures.push_back(&side->gameObject());
+            }
+        }
+        yesNoBand_.emplace(main != nullptr ? main->gameObject().parent() : nullptr,
+                           std::move(pictures), main != nullptr ? main->transform().size.y : 0.0F);
+    }
+    return *yesNoBand_;
+}
+
 void Alerts::ShowMessage(MessageCall call) {
     if (image1 != nullptr) {
         image1->set_enabled(!call.image.empty());
         image1->sprite = call.image;
     }
+    MessageBand().Fit(!call.image.empty());
     if (buttonText != nullptr) {
         buttonText->onClick.RemoveAllListeners();  // what the scene wired stays
         // One listener that first takes the answer, so a second press while the panel closes
@@ -317,6 +346,7 @@ void Alerts::ShowYesNo(YesNoCall call) {
             picture->sprite = call.sideImage;
         }
     }
+    YesNoBand(*popUp).Fit(!call.mainImage.empty() || !call.sideImage.empty());
 }
 
 // ---- Status panel ----------------------------------------------------------------------------

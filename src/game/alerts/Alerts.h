@@ -15,6 +15,7 @@
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "game/alerts/DownloadPopUp.h"
+#include "game/alerts/PictureBand.h"
 
 namespace numbers {
 
@@ -133,7 +134,13 @@ class Alerts final : public engine::Component {
     void StartConfetti();
     void StopConfetti();
 
+    // The band each dialog keeps for its picture, shut while it shows none.
+    PictureBand& MessageBand();
+    PictureBand& YesNoBand(DownloadPopUp& popUp);
+
     engine::RoutineHandle pendingConfetti_;
+    std::optional<PictureBand> messageBand_;
+    std::optional<PictureBand> yesNoBand_;
     // Per panel: it holds a dialog that is not answered yet (the animator may not show it yet).
     std::array<bool, kPanelCount> open_{};
     std::deque<Request> pending_;
