@@ -505,18 +505,18 @@ void GridController::OnApplicationQuit() {
 
 void GridController::RemoveView(const CellView& cell) {
     try {
-        // By the tile itself: during a removal a fading tile and a live one share an Index.
-        // Tiles go mostly from the end of the board, so the search starts there.
-        for (auto it = _cellViews.rbegin(); it != _cellViews.rend(); ++it) {
-            if (it->Get() != &cell) {
-                continue;
-            }
-            if (it == _cellViews.rbegin()) {
-                _cellViews.pop_back();
-            } else {
-                *it = engine::Ref<CellView>{};  // the others keep their positions
-            }
+        // A board tile sits at its own Index. A fading tile of a removed row has left the list
+        // already, though its shifted Index may name a live tile's place: only the tile itself
+        // is dropped.
+        const int position = cell.Index();
+        if (TileAt(position) != &cell) {
             return;
+        }
+        const auto at = static_cast<std::size_t>(position);
+        if (at + 1 == _cellViews.size()) {
+            _cellViews.pop_back();
+        } else {
+            _cellViews[at] = engine::Ref<CellView>{};  // the others keep their positions
         }
     } catch (const std::exception& e) {
         engine::Debug::LogError(std::string("RemoveView failed: ") + e.what());
