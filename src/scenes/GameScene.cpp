@@ -16,10 +16,12 @@
 #include "game/alerts/Alerts.h"
 #include "game/analytics/AnalyticController.h"
 #include "game/bonus/BonusController.h"
+#include "game/bonus/RewardedAdGate.h"
 #include "game/controllers/CellClickController.h"
 #include "game/controllers/ClickController.h"
 #include "game/controllers/GridController.h"
 #include "game/helpers/AudioSourcePlayer.h"
+#include "game/infrastructure/SceneContext.h"
 #include "game/level/LevelSettings.h"
 #include "game/level/ViewSimpleLevel.h"
 #include "game/localization/Localize.h"
@@ -219,6 +221,7 @@ numbers::Bonus& MakeBooster(GameObject& parent, const std::string& name, float x
         MakeButton(&parent, name, {x, 0, 78, 78}, "", Palette::Paper, Palette::Ink, 16.0F);
     AddIcon(button.gameObject(), sprite, Palette::Ink);
     auto& bonus = button.gameObject().AddComponent<numbers::Bonus>();
+    bonus.cry = "cry";
     GameObject& border = MakeRect(&button.gameObject(), "Border", {-3, -3, 84, 84});
     AddImage(border, Palette::Accent.Lerp(Palette::Accent, engine::Color::Clear(), 0.5F), 42.0F)
         .raycastTarget = false;
@@ -250,6 +253,7 @@ struct TopBarParts {
 struct BottomBarParts {
     engine::Button* restart;
     engine::Button* add;
+    numbers::BonusController* boosters;
     numbers::Bonus* tip;
     numbers::Bonus* undo;
 };
@@ -258,6 +262,7 @@ struct SoundParts {
     numbers::AudioSourcePlayer* board;
     numbers::AudioSourcePlayer* taps;
     numbers::AudioSourcePlayer* dialogs;
+    numbers::AudioSourcePlayer* boosters;
 };
 
 struct AchievementsParts {
@@ -327,23 +332,25 @@ BottomBarParts BuildBottomBar(GameObject& gameScreen) {
         MakeButton(&bottomBar, "Add", {100, 16, 78, 78}, "", Palette::Accent, Palette::White);
     AddIcon(add.gameObject(), "add", Palette::White);
     GameObject& bonuses = MakeRect(&bottomBar, "Bonuses", {188, 16, 340, 78});
-    bonuses.AddComponent<numbers::BonusController>();
+    auto& boosters = bonuses.AddComponent<numbers::BonusController>();
     numbers::Bonus& tip = MakeBooster(bonuses, "Tip", 0, "tip");
     MakeBooster(bonuses, "Bomb", 87, "bomb");
     MakeBooster(bonuses, "Clear", 174, "clear");
     numbers::Bonus& undo = MakeBooster(bonuses, "Undo", 261, "undo");
     GameObject& banner = MakeRect(&gameScreen, "Spacer", {0, 900, GameScene::kWidth, 60});
     AddImage(banner, Palette::Paper);
-    return {&restart, &add, &tip, &undo};
+    return {&restart, &add, &boosters, &tip, &undo};
 }
 
-// Taps, the board's pairs and rows, and the dialogs each have a player of their own.
+// Taps, the board's pairs and rows, the dialogs and the boosters each have a player of their
+// own, so a booster's sound does not cut off the tap that set it off.
 SoundParts BuildSounds(GameObject& canvas) {
     GameObject& sounds = MakeRect(&canvas, "Sounds", {0, 0, 0, 0});
     numbers::AudioSourcePlayer& board = MakePlayer(&sounds, "Board");
     numbers::AudioSourcePlayer& taps = MakePlayer(&sounds, "Taps");
     numbers::AudioSourcePlayer& dialogs = MakePlayer(&sounds, "Dialogs");
-    return {&board, &taps, &dialogs};
+    numbers::AudioSourcePlayer& boosters = MakePlayer(&sounds, "Boosters");
+    return {&board, &taps, &dialogs, &boosters};
 }
 
 // The second screen: the achievement cards, the chest, and the way back.
@@ -361,8 +368,24 @@ AchievementsParts BuildAchievementsScreen(GameObject& canvas) {
     cardLayout.spacing = {20, 20};
     cardLayout.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
     cardLayout.constraintCount = 2;
-    GameObject& chest = MakeRect(&cards, "Chest", {210, 740, 120, 100});
-    AddImage(chest, Palette::White, 0.0F, "chest");
+    // The chest is the button that offers one more of every booster for a rewarded ad.
+    engine::Button& allBonuses =
+        MakeButton(&cards, "AllBonuses", {140, 736, 260, 104}, "", Palette::White, Palette::Ink);
+    allBonuses.gameObject().AddComponent<numbers::RewardedAdGate>();
+    allBonuses.onClick.AddPersistentListener([] {
+        if (numbers::BonusController* boosters = numbers::BonusController::Instance()) {
+            boosters->ShowAdsAndGetAllBonuses();
+        }
+    });
+    GameObject& chest = MakeRect(&allBonuses.gameObject(), "Chest", {8, 6, 110, 92});
+    AddImage(chest, Palette::White, 0.0F, "chest").raycastTarget = false;
+    GameObject& plusOne = MakeRect(&allBonuses.gameObject(), "PlusOne", {90, 0, 44, 30});
+    AddImage(plusOne, Palette::Badge, 15.0F).raycastTarget = false;
+    AddText(plusOne, "+1", 16.0F, Palette::White);
+    GameObject& watch = MakeRect(&allBonuses.gameObject(), "Caption", {126, 22, 124, 60});
+    // The language is loaded by now: the scene makes its texts object first.
+    AddText(watch, numbers::Languages::Entry(numbers::Res::lang().Confirmation, 10), 22.0F,
+            Palette::Ink);
     auto& chestAnimator = chest.AddComponent<engine::Animator>();
     const engine::Ref<GameObject> chestRef(&chest);
     chestAnimator.AddState({"Closed", nullptr, 0.0F, ""});
@@ -469,8 +492,13 @@ void GameScene::Build(engine::World& world) {
     numbers::LevelSettings& settings = BuildLevelSettings(world, events);
     numbers::GridController& controller =
         BuildBoardControllers(world, board, bottomBar, sounds, settings, events);
+    bottomBar.boosters->sourcePlayer = sounds.boosters;
     world.CreateObject("Tutorial").AddComponent<numbers::TutorialController>().gridController =
         &controller;
+
+    auto& context = world.CreateObject("SceneContext").AddComponent<numbers::SceneContext>();
+    numbers::BindNoAds(context.Container());
+    context.InjectScene();
 }
 
 }  // namespace scenes

@@ -4,6 +4,12 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Saturating.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/alerts/Alerts.h"
+#include "game/localization/Res.h"
+#include "libs/ads/AdUnitPlace.h"
 
 namespace numbers {
 
@@ -61,6 +67,91 @@ void Bonus::SetActive(bool active) {
             Border->SetActive(false);
         }
     }
+}
+
+void Bonus::Constructor(std::shared_ptr<Morvane::Ads::CommandAdsFactory> commandAdsFactory,
+                        std::shared_ptr<Morvane::Ads::IAdsService> adsService) {
+    commandAdsFactory_ = std::move(commandAdsFactory);
+    adsService_ = std::move(adsService);
+}
+
+void Bonus::Construct(engine::DiContainer& container) {
+    Constructor(container.Resolve<Morvane::Ads::CommandAdsFactory>(),
+                container.Resolve<Morvane::Ads::IAdsService>());
+}
+
+std::string Bonus::AdPlacement() const {
+    return "Bonus " + std::string(ToString(bonusName));
+}
+
+void Bonus::Awake() {
+    // A button drawn as a plain fill carries its picture on its icon.
+    if (const auto* own = GetComponent<engine::Image>(); own != nullptr && !own->sprite.empty()) {
+        MainSprite = own->sprite;
+        return;
+    }
+    for (const engine::Image* image : gameObject().GetComponentsInChildren<engine::Image>()) {
+        if (!image->sprite.empty()) {
+            MainSprite = image->sprite;
+            return;
+        }
+    }
+}
+
+void Bonus::Start() {
+    if (auto* button = GetComponent<engine::Button>()) {
+        const engine::Ref<Bonus> self(this);
+        button->onClick.AddListener([self] {
+            if (Bonus* bonus = self.Get()) {
+                bonus->OnTapped();
+            }
+        });
+    }
+}
+
+void Bonus::OnTapped() {
+    if (count_ > 0) {
+        return;
+    }
+    if (isUsedLastBonus_) {
+        isUsedLastBonus_ = false;
+        return;
+    }
+    Alerts* alerts = Alerts::AlertCall();
+    if (alerts == nullptr) {
+        return;
+    }
+    const Languages& lang = Res::lang();
+    const engine::Ref<Bonus> self(this);
+    const Alerts::AlertData dialog = alerts->CallYesNoAlert(
+        nullptr,
+        [self] {
+            if (Bonus* bonus = self.Get()) {
+                bonus->WatchAdForOneMore();
+            }
+        },
+        lang.BonusEnd, MainSprite, cry, lang.WatchAdAndGetBonus, Languages::Entry(lang.Denial, 0),
+        Languages::Entry(lang.Confirmation, 0));
+    if (engine::Button* yes = dialog.Yes()) {
+        yes->set_interactable(adsService_ != nullptr &&
+                              adsService_->IsAdReady(Morvane::Environment::Ads::AdType::Rewarded));
+    }
+}
+
+void Bonus::WatchAdForOneMore() {
+    if (!commandAdsFactory_) {
+        return;
+    }
+    const engine::Ref<Bonus> self(this);
+    commandAdsFactory_->ShowReward(Morvane::Ads::AdUnits::AdUnitPlace(AdPlacement()))
+        .Execute([self](bool shown) {
+            Bonus* bonus = self.Get();
+            if (!shown || bonus == nullptr) {
+                return;
+            }
+            engine::Debug::LogError("Show Reward Ads - True");
+            bonus->SetCount(engine::SaturatingAdd(bonus->Count(), 1));
+        });
 }
 
 }  // namespace numbers

@@ -1,13 +1,48 @@
 #include "game/bonus/BonusController.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Saturating.h"
 #include "engine/io/KeyValueStore.h"
+#include "game/alerts/Alerts.h"
+#include "game/data/PrefsController.h"
+#include "game/helpers/AudioSourcePlayer.h"
+#include "game/localization/Res.h"
+#include "game/model/GridModel.h"
 #include "game/scriptables/StaticData.h"
+#include "game/views/CellView.h"
+#include "libs/ads/AdUnitPlace.h"
 
 namespace numbers {
 
+namespace {
+constexpr std::size_t kBoosterCount = 4;
+
+// The tapped tile must still stand for a live cell at its place, so a clear aimed through a
+// tile that is fading away is not spent on a digit the player did not tap.
+bool TapStandsForLiveCell(const GridModel& model, int i, const CellView* sender) {
+    if (i < 0 || i >= model.CellCount()) {
+        return false;
+    }
+    const CellModel& cell = model.GetCellByIndex(i);
+    return cell.IsLive() && (sender == nullptr || cell.GetView() == sender);
+}
+}  // namespace
+
 std::string BonusController::StoreKey(BonusName name) {
     return "Bonus" + std::string(ToString(name));
+}
+
+void BonusController::Constructor(
+    std::shared_ptr<Morvane::Ads::CommandAdsFactory> commandAdsFactory,
+    std::shared_ptr<Morvane::Ads::IAdsService> adsService) {
+    commandAdsFactory_ = std::move(commandAdsFactory);
+    adsService_ = std::move(adsService);
+}
+
+void BonusController::Construct(engine::DiContainer& container) {
+    Constructor(container.Resolve<Morvane::Ads::CommandAdsFactory>(),
+                container.Resolve<Morvane::Ads::IAdsService>());
 }
 
 void BonusController::Awake() {
@@ -24,15 +59,102 @@ void BonusController::Awake() {
 
 void BonusController::Start() {
     ListBonus = gameObject().GetComponentsInChildren<Bonus>();
-    if (ListBonus.size() != 4) {
+    if (ListBonus.size() != kBoosterCount) {
         engine::Debug::LogError("BonusController expects four boosters, found " +
                                 std::to_string(ListBonus.size()));
     }
     const engine::KeyValueStore& store = engine::KeyValueStore::Get();
-    for (std::size_t k = 0; k < ListBonus.size() && k < 4; ++k) {
+    const engine::Ref<BonusController> self(this);
+    for (std::size_t k = 0; k < ListBonus.size() && k < kBoosterCount; ++k) {
         const auto name = static_cast<BonusName>(k);
         ListBonus[k]->bonusName = name;
         ListBonus[k]->SetCount(store.GetInt(StoreKey(name), 0));
+        ListBonus[k]->SetDo([self, name](GridModel* model, int i, GridModel* /*newModel*/,
+                                         GridController* gridController, CellView* sender) {
+            if (BonusController* controller = self.Get()) {
+                controller->Use(name, model, i, gridController, sender);
+            }
+        });
+    }
+}
+
+void BonusController::Use(BonusName name, GridModel* model, int i, GridController* gridController,
+                          CellView* senderCellView) {
+    Bonus* bonus = At(name);
+    if (bonus == nullptr) {
+        return;
+    }
+    const bool needsModel = name != BonusName::Clear;
+    const bool clearMissesItsCell =
+        name == BonusName::Clear &&
+        (model == nullptr || !TapStandsForLiveCell(*model, i, senderCellView));
+    if (!bonus->GetActive() || (needsModel && model == nullptr) || clearMissesItsCell) {
+        bonus->SetActive(false);
+        return;
+    }
+    if (name == BonusName::Tip && !TipFindsPair(*bonus, model, i, gridController)) {
+        return;
+    }
+    if (name == BonusName::Bomb) {
+        bonusRemoveNineCell.Activate(model, i, nullptr, gridController);
+    }
+    // The count and the board it bought are stored as one moment.
+    const PrefsController::SaveBatch oneMoment;
+    bonus->SetCount(bonus->Count() - 1);
+    bonus->SetActive(false);
+    PlayUseSound(name);
+    if (name == BonusName::Clear) {
+        bonusRemoveAllDigits.Activate(model, i, nullptr, gridController);
+    } else if (name == BonusName::Undo) {
+        bonusUndo.Activate(model, i, nullptr, gridController);
+    }
+    if (eventBus) {
+        eventBus->onBonusUsing.Raise(name, senderCellView);
+    }
+    PrefsController::Save();
+}
+
+bool BonusController::TipFindsPair(Bonus& tip, GridModel* model, int i,
+                                   GridController* gridController) {
+    const TipData found = bonusTips.Activate(*model, i, nullptr, gridController);
+    if (found.IsActive) {
+        return true;
+    }
+    if (Alerts* alerts = Alerts::AlertCall()) {
+        const engine::Ref<Bonus> tipRef(&tip);
+        const Languages& lang = Res::lang();
+        alerts->CallWithText(
+            "",
+            [tipRef] {
+                if (Bonus* t = tipRef.Get()) {
+                    t->SetActive(false);
+                }
+            },
+            lang.MovesOver, Languages::Entry(lang.Confirmation, 5), false);
+    } else {
+        tip.SetActive(false);
+    }
+    return false;
+}
+
+void BonusController::PlayUseSound(BonusName name) const {
+    const auto audio = StaticData::GetAudio();
+    if (sourcePlayer == nullptr || !audio) {
+        return;
+    }
+    switch (name) {
+        case BonusName::Tip:
+            sourcePlayer->PlayClip(audio->Tip);
+            break;
+        case BonusName::Bomb:
+            sourcePlayer->PlayClip(audio->BombUsing);
+            break;
+        case BonusName::Clear:
+            sourcePlayer->PlayClip(audio->Bonus);
+            break;
+        case BonusName::Undo:
+            sourcePlayer->PlayClip(audio->UndoUsing);
+            break;
     }
 }
 
@@ -64,6 +186,33 @@ Bonus* BonusController::GetBonusByName(BonusName name) const {
 Bonus* BonusController::At(BonusName name) const {
     const auto index = static_cast<std::size_t>(name);
     return index < ListBonus.size() ? ListBonus[index] : nullptr;
+}
+
+Bonus* BonusController::GetRandomBonus() const {
+    if (ListBonus.empty()) {
+        return nullptr;
+    }
+    return ListBonus[static_cast<std::size_t>(
+        engine::Random::Range(0, static_cast<int>(ListBonus.size())))];
+}
+
+void BonusController::ShowAdsAndGetAllBonuses() {
+    if (!commandAdsFactory_) {
+        return;
+    }
+    const engine::Ref<BonusController> self(this);
+    commandAdsFactory_->ShowReward(Morvane::Ads::AdUnits::AdUnitPlace("all bonuses"))
+        .Execute([self](bool shown) {
+            BonusController* controller = self.Get();
+            if (!shown || controller == nullptr) {
+                return;
+            }
+            const PrefsController::SaveBatch oneMoment;
+            for (Bonus* bonus : controller->ListBonus) {
+                bonus->SetCount(engine::SaturatingAdd(bonus->Count(), 1));
+            }
+            PrefsController::Save();
+        });
 }
 
 }  // namespace numbers

@@ -4,15 +4,25 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/di/DiContainer.h"
 #include "game/bonus/Bonus.h"
+#include "game/bonus/BonusRemoveAllDigits.h"
+#include "game/bonus/BonusRemoveNineCell.h"
+#include "game/bonus/BonusTips.h"
+#include "game/bonus/BonusUndo.h"
 #include "game/scriptables/EventBusSO.h"
+#include "libs/ads/CommandAdsFactory.h"
+#include "libs/ads/IAdsService.h"
 
 namespace numbers {
 
-// Finds the four booster buttons under it (in the order Tip, Bomb, Clear, Undo), names them and
-// loads their stored counts.
-class BonusController final : public engine::Component {
+class AudioSourcePlayer;
+
+// Finds the four booster buttons under it (in the order Tip, Bomb, Clear, Undo), names them,
+// loads their stored counts and gives each what using it does.
+class BonusController final : public engine::Component, public engine::IInjectable {
   public:
+    AudioSourcePlayer* sourcePlayer = nullptr;
     std::vector<Bonus*> ListBonus;
     std::shared_ptr<EventBusSO> eventBus;
 
@@ -24,11 +34,34 @@ class BonusController final : public engine::Component {
     Bonus* GetBonusByName(BonusName name) const;
     // Null while the inventory is not set up (a scene without boosters).
     Bonus* At(BonusName name) const;
+    // Any one of the boosters, each as likely; null with none.
+    Bonus* GetRandomBonus() const;
+    // A rewarded ad that, once shown, gives one more of every booster.
+    void ShowAdsAndGetAllBonuses();
+
+    void Constructor(std::shared_ptr<Morvane::Ads::CommandAdsFactory> commandAdsFactory,
+                     std::shared_ptr<Morvane::Ads::IAdsService> adsService);
+    void Construct(engine::DiContainer& container) override;
+    const std::shared_ptr<Morvane::Ads::IAdsService>& AdsService() const { return adsService_; }
 
     void Awake() override;
     void Start() override;
 
   private:
+    // The use callback of a booster: refuses a use it cannot make, counts it down and runs its
+    // effect. Always about the booster of that name, whichever button the caller holds.
+    void Use(BonusName name, GridModel* model, int i, GridController* gridController,
+             CellView* senderCellView);
+    // The Tip's effect runs before it is counted, and a board with nothing to show keeps it.
+    bool TipFindsPair(Bonus& tip, GridModel* model, int i, GridController* gridController);
+    void PlayUseSound(BonusName name) const;
+
+    BonusRemoveAllDigits bonusRemoveAllDigits;
+    BonusUndo bonusUndo;
+    BonusTips bonusTips;
+    BonusRemoveNineCell bonusRemoveNineCell;
+    std::shared_ptr<Morvane::Ads::CommandAdsFactory> commandAdsFactory_;
+    std::shared_ptr<Morvane::Ads::IAdsService> adsService_;
     static inline engine::Ref<BonusController> instance_;
 };
 

@@ -4,6 +4,7 @@
 #include "game/bonus/BonusController.h"
 #include "game/controllers/ClickController.h"
 #include "game/controllers/GridController.h"
+#include "game/data/PrefsController.h"
 #include "game/utils/Vibration.h"
 #include "game/utils/Wait.h"
 #include "game/views/CellView.h"
@@ -141,6 +142,8 @@ void CellClickController::Detonate() {
         EndAim(*controller);
         return;
     }
+    // The bomb's count, its cleared block, the rows it empties and its snapshot: one moment.
+    const PrefsController::SaveBatch oneMoment;
     for (const float delay : {0.05F, 0.10F, 0.15F, 0.20F}) {
         Wait::ForSeconds(delay, [] { Vibration::Medium(true); });
     }
@@ -150,6 +153,7 @@ void CellClickController::Detonate() {
     activate = false;
     controller->RemoveRow(false);
     controller->RecordSnapshot();
+    PrefsController::Save();
     EndAim(*controller);
 }
 
