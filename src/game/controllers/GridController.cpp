@@ -470,13 +470,15 @@ void GridController::Quit() {
 }
 
 void GridController::WriteBoardAndBoosters() {
+    // Boosters earned before the first move (an ad, a reward) are the player's as well; the
+    // inventory writes only counts it has loaded.
+    SaveBonuses();
     if (!boardIsPlayers_) {
         return;
     }
     // The board on screen, not the newest snapshot: a restart empties the history, and a
     // snapshot taken before its "yes" describes the old board.
     PrefsController::SetLastGrid(gridModel.Grid.empty() ? "" : BoardText::Write(gridModel));
-    SaveBonuses();
 }
 
 void GridController::SaveBonuses() {

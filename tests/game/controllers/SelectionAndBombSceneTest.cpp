@@ -150,17 +150,6 @@ TEST_F(SelectionAndBomb, ArmedTheDigitRemoverATapUsesItAndRemovesEmptiedRowsWith
     values[12] = 2;
     Deal(values);
     Arm(numbers::BonusName::Clear);
-    // The booster's own effect arrives with the boosters; here a stand-in clears the digit.
-    Booster(numbers::BonusName::Clear)
-        .SetDo([](numbers::GridModel* model, int i, numbers::GridModel*, numbers::GridController*,
-                  numbers::CellView*) {
-            const int digit = model->GetCellByIndex(i).Value();
-            for (auto& cell : model->Grid) {
-                if (cell.Value() == digit) {
-                    cell.Remove();
-                }
-            }
-        });
     const int target = numbers::Score::Instance()->ScoreInt();
     Tap(3);
     EXPECT_EQ(board().CellCount(), 9) << "row 0 emptied and went; row 1 keeps its 2";
