@@ -97,6 +97,7 @@ AutomationProtocol::AutomationProtocol(backends::HeadlessEngine& host, Screensho
         {"tap", [this](const Json& c) { return Tap(c); }},
         {"press", [this](const Json& c) { return Press(c); }},
         {"drag", [this](const Json& c) { return Drag(c); }},
+        {"lift", [this](const Json& c) { return Lift(c); }},
         {"advance", [this](const Json& c) { return Advance(c); }},
         {"clock", [this](const Json& c) { return Clock(c); }},
         {"app", [this](const Json& c) { return App(c); }},
@@ -173,7 +174,14 @@ engine::Vec2 AutomationProtocol::TileCentre(int index) {
     return tile->transform().WorldRect().Center();
 }
 
+void AutomationProtocol::RefuseWhileHeld() const {
+    if (fingerHeld_) {
+        throw Refusal("a finger is still down from a drag: lift it first");
+    }
+}
+
 AutomationProtocol::Json AutomationProtocol::Tap(const Json& command) {
+    RefuseWhileHeld();
     const engine::Vec2 at = TileCentre(BoardIndex(Member(command, "index")));
     host_.input().Down(0, at);
     host_.Step();
@@ -183,6 +191,7 @@ AutomationProtocol::Json AutomationProtocol::Tap(const Json& command) {
 }
 
 AutomationProtocol::Json AutomationProtocol::Press(const Json& command) {
+    RefuseWhileHeld();
     const Json& name = Member(command, "button");
     if (!name.is_string()) {
         throw Refusal("\"button\" is a name");
@@ -205,7 +214,15 @@ AutomationProtocol::Json AutomationProtocol::Press(const Json& command) {
 }
 
 AutomationProtocol::Json AutomationProtocol::Drag(const Json& command) {
+    RefuseWhileHeld();
     const Json& path = Member(command, "path");
+    bool lift = true;
+    if (const auto it = command.find("lift"); it != command.end()) {
+        if (!it->is_boolean()) {
+            throw Refusal("\"lift\" is true or false");
+        }
+        lift = it->get<bool>();
+    }
     if (!path.is_array() || path.empty()) {
         throw Refusal("\"path\" is a list of board positions");
     }
@@ -227,6 +244,20 @@ AutomationProtocol::Json AutomationProtocol::Drag(const Json& command) {
         host_.Step();
     }
     host_.StepFrames(kRestFrames);
+    if (!lift) {
+        fingerHeld_ = true;  // the finger rests on the last tile until a "lift"
+        return Json::object();
+    }
+    host_.input().Up(0);
+    host_.Step();
+    return Json::object();
+}
+
+AutomationProtocol::Json AutomationProtocol::Lift(const Json& /*command*/) {
+    if (!fingerHeld_) {
+        throw Refusal("no finger is down");
+    }
+    fingerHeld_ = false;
     host_.input().Up(0);
     host_.Step();
     return Json::object();

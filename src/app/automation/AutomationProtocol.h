@@ -52,6 +52,8 @@ class AutomationProtocol {
     Json Tap(const Json& command);
     Json Press(const Json& command);
     Json Drag(const Json& command);
+    Json Lift(const Json& command);
+    void RefuseWhileHeld() const;
     Json Advance(const Json& command);
     Json Clock(const Json& command);
     Json App(const Json& command);
@@ -63,6 +65,7 @@ class AutomationProtocol {
     backends::HeadlessEngine& host_;
     Screenshot screenshot_;
     std::filesystem::path dataDir_;
+    bool fingerHeld_ = false;  // a drag ended without its lift
     std::map<std::string, Command> commands_;
     bool finished_ = false;
 };
