@@ -96,6 +96,8 @@ engine::Template ExplosionTemplate() {
     return {"Explosion", [](GameObject& root) {
                 auto& particles = root.AddComponent<engine::ParticleSystem>();
                 particles.burstCount = 40;
+                particles.color = Palette::DeleteMid;  // warm sparks read on white tiles
+                particles.startSize = 12.0F;
                 particles.looping = false;
                 particles.playOnAwake = true;
                 particles.stopAction = engine::ParticleSystem::StopAction::Destroy;
@@ -172,18 +174,31 @@ void BuildAlerts(GameObject& canvas, numbers::AudioSourcePlayer& player) {
     alerts.sourcePlayer = &player;
 
     const Panel message = MakePanel(root, "MessageAlert", {50, 300, 440, 340});
+    // Confetti in the game's colours, one burst per colour, thrown up out of the card; made
+    // first, so it flies behind the card's text and button.
+    GameObject& confetti = MakeRect(message.card, "Confetti", {220, 170, 0, 0});
+    const engine::Color colours[] = {Palette::Accent, Palette::Badge, Palette::Highlight,
+                                     Palette::DeleteMid};
+    for (std::size_t i = 0; i < std::size(colours); ++i) {
+        GameObject& burst =
+            i == 0 ? confetti : MakeRect(&confetti, "Confetti" + std::to_string(i), {0, 0, 0, 0});
+        auto& particles = burst.AddComponent<engine::ParticleSystem>();
+        particles.color = colours[i];
+        particles.burstCount = 24;
+        particles.startSize = 12.0F;
+        particles.startLifetime = 1.4F;
+        particles.spreadDegrees = 140.0F;
+        particles.startSpeed = 520.0F;
+        particles.playOnAwake = false;
+    }
+    confetti.SetActive(false);
+    alerts.Confetti = &confetti;
     GameObject& picture = MakeRect(message.card, "Image", {170, 20, 100, 100});
     alerts.image1 = &AddImage(picture, Palette::White);
     GameObject& text = MakeRect(message.card, "Text", {30, 120, 380, 120});
     alerts.text = &AddText(text, "", 24.0F, Palette::Ink);
     alerts.buttonText = &MakeButton(message.card, "Button", {110, 260, 220, 56}, "",
                                     Palette::Accent, Palette::White);
-    GameObject& confetti = MakeRect(message.card, "Confetti", {220, 170, 0, 0});
-    auto& particles = confetti.AddComponent<engine::ParticleSystem>();
-    particles.burstCount = 80;
-    particles.playOnAwake = false;
-    confetti.SetActive(false);
-    alerts.Confetti = &confetti;
     alerts.DefaultAlert = &AddPanelAnimator(*message.holder, *message.panel, *message.card);
 
     const Panel yesNo = MakePanel(root, "YesNoAlert", {40, 260, 460, 420});
@@ -219,13 +234,14 @@ numbers::Bonus& MakeBooster(GameObject& parent, const std::string& name, float x
                             const std::string& sprite) {
     engine::Button& button =
         MakeButton(&parent, name, {x, 0, 78, 78}, "", Palette::Paper, Palette::Ink, 16.0F);
-    AddIcon(button.gameObject(), sprite, Palette::Ink);
-    auto& bonus = button.gameObject().AddComponent<numbers::Bonus>();
-    bonus.cry = "cry";
+    // The frame lies under the icon, so a selected booster still shows what it is.
     GameObject& border = MakeRect(&button.gameObject(), "Border", {-3, -3, 84, 84});
     AddImage(border, Palette::Accent.Lerp(Palette::Accent, engine::Color::Clear(), 0.5F), 42.0F)
         .raycastTarget = false;
     border.SetActive(false);
+    AddIcon(button.gameObject(), sprite, Palette::Ink);
+    auto& bonus = button.gameObject().AddComponent<numbers::Bonus>();
+    bonus.cry = "cry";
     bonus.Border = &border;
     // The badge and its number are one object, so a count of 0 hides both.
     GameObject& badge = MakeRect(&button.gameObject(), "Count", {54, -6, 30, 30});
