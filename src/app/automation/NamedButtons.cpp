@@ -73,6 +73,7 @@ const std::vector<NamedButton>& NamedButtons() {
          }},
         {"screen:game", [](engine::World& w) { return ButtonNamed(w, "ToGame"); }},
         {"screen:achievements", [](engine::World& w) { return ButtonNamed(w, "ToAchievements"); }},
+        {"allBonuses", [](engine::World& w) { return ButtonNamed(w, "AllBonuses"); }},
     };
     return buttons;
 }

@@ -5,10 +5,14 @@
 #include <utility>
 #include <vector>
 
+#include "app/automation/AlertsReport.h"
 #include "app/automation/NamedButtons.h"
 #include "backends/headless/HeadlessEngine.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "game/bonus/BonusController.h"
 #include "game/controllers/GridController.h"
+#include "game/localization/Res.h"
 #include "game/score/Score.h"
 #include "game/views/CellView.h"
 
@@ -49,6 +53,26 @@ Json Board() {
     return board;
 }
 
+// Every booster by name, also before the scene has its boosters (counts 0, none selected), so a
+// script can always read state.boosters.Bomb.count.
+Json Boosters() {
+    const numbers::BonusController* controller = numbers::BonusController::Instance();
+    Json boosters = Json::object();
+    for (const auto name : {numbers::BonusName::Tip, numbers::BonusName::Bomb,
+                            numbers::BonusName::Clear, numbers::BonusName::Undo}) {
+        const numbers::Bonus* bonus = controller != nullptr ? controller->At(name) : nullptr;
+        boosters[std::string(numbers::ToString(name))] = {
+            {"count", bonus != nullptr ? bonus->Count() : 0},
+            {"active", bonus != nullptr && bonus->GetActive()}};
+    }
+    return boosters;
+}
+
+std::string Language(const engine::World& world) {
+    const numbers::Res* res = world.FindObjectOfType<numbers::Res>(true);
+    return res != nullptr ? res->nameLanguagesFile : std::string();
+}
+
 const std::vector<Field>& Fields() {
     static const std::vector<Field> fields = {
         {"board", [](backends::HeadlessEngine&) { return Board(); }},
@@ -85,6 +109,9 @@ const std::vector<Field>& Fields() {
              }
              return buttons;
          }},
+        {"boosters", [](backends::HeadlessEngine&) { return Boosters(); }},
+        {"alerts", [](backends::HeadlessEngine&) { return AlertsReport(); }},
+        {"language", [](backends::HeadlessEngine& h) { return Json(Language(h.world())); }},
         {"snapshots",
          [](backends::HeadlessEngine&) {
              const auto* c = numbers::GridController::Instance();

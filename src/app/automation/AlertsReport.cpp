@@ -1,0 +1,81 @@
+#include "app/automation/AlertsReport.h"
+
+#include <string>
+
+#include "engine/ui/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/alerts/Alerts.h"
+#include "game/alerts/DownloadPopUp.h"
+
+namespace app {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Up and staying up. A "Hide" set after the animator's turn in a frame (by a timed task, say)
+// is taken only in the next frame: until then the panel still sits in "Shown" but is closing,
+// and a script must not see it as still asking.
+bool Shown(const engine::Animator* panel) {
+    return panel != nullptr && panel->IsInState("Shown") && !panel->IsTriggerSet("Hide");
+}
+
+std::string TextOf(const engine::Text* text) {
+    return text != nullptr ? text->text : std::string();
+}
+
+// The message and yes buttons carry their label on their first child.
+const engine::Text* ChildLabel(const engine::Button* button) {
+    if (button == nullptr || button->gameObject().childCount() == 0) {
+        return nullptr;
+    }
+    return button->gameObject().GetChild(0).GetComponent<engine::Text>();
+}
+
+// The picture's sprite while it is drawn; a switched-off picture shows nothing, whatever
+// sprite it kept from an earlier dialog.
+std::string PictureOf(const engine::Image* picture) {
+    if (picture == nullptr || !picture->enabled() || !picture->gameObject().activeSelf()) {
+        return "";
+    }
+    return picture->activeSprite();
+}
+
+Json Message(const numbers::Alerts* alerts) {
+    if (alerts == nullptr) {
+        return {{"shown", false}, {"text", ""}, {"button", ""}, {"image", ""}};
+    }
+    return {{"shown", Shown(alerts->DefaultAlert)},
+            {"text", TextOf(alerts->text)},
+            {"button", TextOf(ChildLabel(alerts->buttonText))},
+            {"image", PictureOf(alerts->image1)}};
+}
+
+Json YesNo(const numbers::Alerts* alerts, const numbers::DownloadPopUp* popUp) {
+    const engine::Animator* panel = alerts != nullptr ? alerts->DownloadAlert : nullptr;
+    if (popUp == nullptr) {
+        return {{"shown", Shown(panel)},   {"main", ""}, {"mini", ""}, {"yes", ""}, {"no", ""},
+                {"yesInteractable", false}};
+    }
+    // The no button is itself a text.
+    const engine::Text* noLabel =
+        popUp->NoBut != nullptr ? popUp->NoBut->GetComponent<engine::Text>() : nullptr;
+    return {{"shown", Shown(panel)},
+            {"main", TextOf(popUp->MainText)},
+            {"mini", TextOf(popUp->MiniText)},
+            {"yes", TextOf(ChildLabel(popUp->YesBut))},
+            {"no", TextOf(noLabel)},
+            {"yesInteractable", popUp->YesBut != nullptr && popUp->YesBut->IsInteractable()}};
+}
+
+}  // namespace
+
+nlohmann::ordered_json AlertsReport() {
+    const numbers::Alerts* alerts = numbers::Alerts::AlertCall();
+    return {{"message", Message(alerts)},
+            {"yesno", YesNo(alerts, numbers::DownloadPopUp::Instance())}};
+}
+
+}  // namespace app
