@@ -9,6 +9,7 @@
 #include "app/QuitSignals.h"
 #include "app/SafeOutputFile.h"
 #include "backends/desktop/FileAnalytics.h"
+#include "backends/desktop/NudgingHaptics.h"
 #include "backends/desktop/RecordingHaptics.h"
 #include "backends/sdl/PictureFile.h"
 #include "backends/sdl/SdlPlatform.h"
@@ -19,6 +20,9 @@
 namespace app {
 
 namespace {
+
+// The game scene's scroll view of tiles: what a haptic tap nudges in a window.
+constexpr const char* kBoardName = "Board";
 
 backends::sdl::SdlOptions PlatformOptions(const LaunchSettings& settings, bool offscreen) {
     backends::sdl::SdlOptions options;
@@ -38,7 +42,8 @@ int RunWindow(const Options& options, const LaunchSettings& settings) {
         return EXIT_FAILURE;
     }
     engine::SteadyClock clock;
-    backends::RecordingHaptics haptics;
+    // Only a window nudges the board: offscreen pictures and headless runs keep still.
+    backends::NudgingHaptics haptics(kBoardName);
     backends::FileAnalytics analytics(settings.analyticsFile);
     engine::Engine engine(settings.config,
                           engine::Backend{&clock, &platform->input(), &platform->renderer(),
