@@ -16,13 +16,13 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/time/Clocks.h"
+#include "scenes/GameScene.h"
 
 namespace app {
 
 namespace {
 
 // The game scene's scroll view of tiles: what a haptic tap nudges in a window.
-constexpr const char* kBoardName = "Board";
 
 backends::sdl::SdlOptions PlatformOptions(const LaunchSettings& settings, bool offscreen) {
     backends::sdl::SdlOptions options;
@@ -43,7 +43,7 @@ int RunWindow(const Options& options, const LaunchSettings& settings) {
     }
     engine::SteadyClock clock;
     // Only a window nudges the board: offscreen pictures and headless runs keep still.
-    backends::NudgingHaptics haptics(kBoardName);
+    backends::NudgingHaptics haptics(scenes::GameScene::kBoardName);
     backends::FileAnalytics analytics(settings.analyticsFile);
     engine::Engine engine(settings.config,
                           engine::Backend{&clock, &platform->input(), &platform->renderer(),

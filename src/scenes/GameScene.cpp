@@ -316,7 +316,7 @@ TopBarParts BuildTopBar(GameObject& gameScreen) {
 // The scroll view > viewport > grid that holds the tiles.
 BoardParts BuildBoard(GameObject& canvas) {
     GameObject& board =
-        MakeRect(&canvas, "Board",
+        MakeRect(&canvas, GameScene::kBoardName,
                  {(GameScene::kWidth - kBoardWidth) / 2, kBoardTop, kBoardWidth, kBoardHeight});
     auto& scroll = board.AddComponent<engine::ScrollRect>();
     GameObject& viewport = MakeRect(&board, "Viewport", {0, 0, kBoardWidth, kBoardHeight});
@@ -362,7 +362,7 @@ BottomBarParts BuildBottomBar(GameObject& gameScreen) {
 // own, so a booster's sound does not cut off the tap that set it off.
 SoundParts BuildSounds(GameObject& canvas) {
     GameObject& sounds = MakeRect(&canvas, "Sounds", {0, 0, 0, 0});
-    numbers::AudioSourcePlayer& board = MakePlayer(&sounds, "Board");
+    numbers::AudioSourcePlayer& board = MakePlayer(&sounds, "BoardSounds");
     numbers::AudioSourcePlayer& taps = MakePlayer(&sounds, "Taps");
     numbers::AudioSourcePlayer& dialogs = MakePlayer(&sounds, "Dialogs");
     numbers::AudioSourcePlayer& boosters = MakePlayer(&sounds, "Boosters");

@@ -14,6 +14,8 @@ struct GameScene {
     static constexpr float kHeight = 960.0F;
     static constexpr float kCell = 54.0F;
     static constexpr float kSpacing = 3.0F;
+    // The board's scroll view: the desktop's haptic nudge finds it by this name.
+    static constexpr const char* kBoardName = "Board";
 
     static void Build(engine::World& world);
 };

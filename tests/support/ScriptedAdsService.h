@@ -19,8 +19,8 @@ class ScriptedAdsService final : public Morvane::Ads::IAdsService {
     };
 
     void Run() override {}
-    void ShowAd(Morvane::Environment::Ads::AdType adType,
-                std::shared_ptr<const IAdUnitPlace> from, ShowHandler callback) override {
+    void ShowAd(Morvane::Environment::Ads::AdType adType, std::shared_ptr<const IAdUnitPlace> from,
+                ShowHandler callback) override {
         if (ready) {
             requests.push_back({adType, from->StringValue(), std::move(callback)});
         }

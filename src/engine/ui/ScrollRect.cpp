@@ -268,7 +268,9 @@ void ScrollRect::Update() {
     if (dragging_) {
         if (hasPrevious_ && dt > 0.0F) {
             const Vec2 frameVelocity = (position - previousPosition_) * (1.0F / dt);
-            velocity_ = Vec2::Lerp(velocity_, frameVelocity, std::min(dt * 10.0F, 1.0F));
+            // Only the axes it scrolls: a sideways nudge of a vertical list during a drag
+            // must not leave a speed behind that keeps it "moving" long after the lift.
+            velocity_ = MaskAxes(Vec2::Lerp(velocity_, frameVelocity, std::min(dt * 10.0F, 1.0F)));
         }
     } else {
         Vec2 target = position;

@@ -43,7 +43,7 @@ class NudgingHapticsScene : public testing::Test {
         numbers::GridController::Instance()->DifferenceBetweenGrid(&model);
         Steps(240);  // dealt and settled
         for (engine::ScrollRect* scroll : engine->world().FindObjectsOfType<engine::ScrollRect>()) {
-            if (scroll->gameObject().name() == "Board") {
+            if (scroll->gameObject().name() == scenes::GameScene::kBoardName) {
                 board = &scroll->gameObject();
                 grid = scroll->content();
             }
@@ -75,7 +75,8 @@ class NudgingHapticsScene : public testing::Test {
     engine::ManualClock clock;
     backends::ScriptedInput input;
     backends::NullRenderer renderer;
-    backends::NudgingHaptics haptics{"Board"};  // outlives the engine, as in the window run
+    backends::NudgingHaptics haptics{
+        scenes::GameScene::kBoardName};  // outlives the engine, as in the window run
     std::unique_ptr<engine::Engine> engine;
     engine::GameObject* board = nullptr;
     engine::Transform* grid = nullptr;

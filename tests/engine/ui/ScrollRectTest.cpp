@@ -159,6 +159,25 @@ TEST(ScrollRect, FlingCoastsToTheEdgeAndATouchStopsIt) {
     EXPECT_EQ(scene.ContentY(), held);
 }
 
+// The content moved sideways under the finger (the desktop's nudge does that) while a vertical
+// list is dragged: no sideways speed may be left over to keep the list "moving" after the lift.
+TEST(ScrollRect, ASidewaysMoveOfTheContentDuringADragLeavesNoSpeedBehind) {
+    ScrollScene scene;
+    scene.scroll->inertia = true;
+    scene.Drag({50, 90}, {{50, 70}, {50, 50}}, false);
+    scene.host.StepFrames(90);  // the finger rests: the list comes to a stop under it
+    for (const float x : {6.0F, -6.0F, 6.0F}) {
+        scene.content->localPosition.x = x;
+        scene.host.input().Move(0, {50, 50});
+        scene.host.Step();
+    }
+    scene.content->localPosition.x = 0.0F;
+    EXPECT_EQ(scene.scroll->velocity().x, 0.0F);
+    scene.host.input().Up(0);
+    scene.host.StepFrames(3);
+    EXPECT_FALSE(scene.scroll->IsMoving()) << "a list at rest under a resting finger stays at rest";
+}
+
 // Switches the scroll view off as soon as the finger reaches it, as an aimed booster does.
 class StopsScrollingOnEnter final : public engine::Component, public engine::IPointerEnterHandler {
   public:

@@ -31,9 +31,7 @@ class BoostersScene : public GameSceneFixture {
     }
     numbers::BonusController& Boosters() { return *numbers::BonusController::Instance(); }
     numbers::Bonus& Booster(BonusName name) { return *Boosters().At(name); }
-    void TapBooster(BonusName name) {
-        TapButton(*Booster(name).GetComponent<engine::Button>());
-    }
+    void TapBooster(BonusName name) { TapButton(*Booster(name).GetComponent<engine::Button>()); }
     numbers::DownloadPopUp& Offer() { return *numbers::DownloadPopUp::Instance(); }
     bool OfferOpen() {
         return numbers::Alerts::AlertCall()->IsBusy() && Offer().MainText->text == Lang().BonusEnd;

@@ -21,9 +21,8 @@ TEST(CommandAds, TheCallerHearsFirstAndOnlyASuccessRaisesAdShowed) {
     auto service = std::make_shared<ScriptedAdsService>();
     CommandAdsFactory factory(service);
     std::vector<std::string> heard;
-    factory.SubscribeAdShowed([&](AdType type) {
-        heard.push_back("showed " + std::to_string(static_cast<int>(type)));
-    });
+    factory.SubscribeAdShowed(
+        [&](AdType type) { heard.push_back("showed " + std::to_string(static_cast<int>(type))); });
     factory.ShowReward(AdUnitPlace("Bonus Tip")).Execute([&](bool success) {
         heard.push_back(success ? "caller true" : "caller false");
     });
