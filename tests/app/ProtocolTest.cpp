@@ -87,6 +87,24 @@ TEST_F(Protocol, APairClearsAndScores) {
               state["sounds"].end());
 }
 
+// A drag left down holds the finger on its last tile: the board is seen mid-drag, and nothing
+// else touches the screen until the lift.
+TEST_F(Protocol, ADragLeftDownWaitsForItsLift) {
+    const auto replies =
+        Run({R"({"cmd":"drag","path":[0,1],"lift":false})", R"({"cmd":"tap","index":2})",
+             R"({"cmd":"state"})", R"({"cmd":"lift"})", R"({"cmd":"lift"})",
+             R"({"cmd":"drag","path":[2],"lift":"no"})"},
+            Returning({3, 7, 4, 4, 2, 1, 8, 6, 9}));
+    ASSERT_EQ(replies.size(), 6U);
+    EXPECT_EQ(replies[0]["ok"], true);
+    EXPECT_EQ(replies[1]["ok"], false) << "a tap while the finger is down";
+    EXPECT_EQ(replies[2]["state"]["board"][2]["value"], 4);
+    EXPECT_EQ(replies[3]["ok"], true);
+    EXPECT_EQ(replies[4]["ok"], false) << "nothing left to lift";
+    EXPECT_EQ(replies[5]["ok"], false);
+    EXPECT_EQ(status, 0);
+}
+
 // The log is read by people; a first launch (tutorial and all) adds nothing empty to it.
 TEST_F(Protocol, ALaunchLogsNoEmptyLines) {
     // A first launch builds the tutorial board from nothing; a returning player's launch deals
