@@ -119,8 +119,8 @@ const std::vector<int> kOnePairBoard = {2, 5, 7, 3, 5, 4, 7, 6, 8,  //
 const std::vector<int> kStuckBoard = {3, 9, 7, 1, 7, 1, 4, 9, 8, 5, 2, 6, 3, 5, 3, 9, 3, 5};
 
 TEST_F(BoosterProtocol, TheLastHintShowsItsPairAndTheNextTapOffersAnAdThatIsNotReady) {
-    const auto r = Run({kOnePairBoard, 1}, {Press("tip"), Advance(0.3), kState, Press("tip"),
-                                            Advance(0.3), kState});
+    const auto r = Run({kOnePairBoard, 1},
+                       {Press("tip"), Advance(0.3), kState, Press("tip"), Advance(0.3), kState});
     ASSERT_EQ(r.size(), 6U);
     EXPECT_EQ(Highlighted(r[2]), (std::vector<int>{2, 3})) << "the one pair on the board";
     EXPECT_EQ(Count(r[2], "Tip"), 0);
@@ -198,19 +198,23 @@ TEST_F(BoosterProtocol, UndoStepsBackAndWithNothingToUndoKeepsItsCount) {
     EXPECT_EQ(r[9]["state"]["score"], 30) << "the points stay";
 }
 
+// A hint asked for while the last row fades finds an empty board: it says nothing of pairs and
+// is not spent, and the won level's dialog comes as usual.
 TEST_F(BoosterProtocol, AWonLevelGivesOneMoreOfEveryBoosterWithTheNextBoard) {
-    const auto r = Run({{1, 9}, 3, 0, 1, 0}, {Tap(0), Tap(1), Advance(1.5), kState,
+    const auto r = Run({{1, 9}, 3, 0, 1, 0}, {Tap(0), Tap(1), Press("tip"), Advance(1.5), kState,
                                               Press("message"), Advance(1.0), kState});
-    ASSERT_EQ(r.size(), 7U);
-    const Json& won = Message(r[3]);
+    ASSERT_EQ(r.size(), 8U);
+    const Json& won = Message(r[4]);
     ASSERT_TRUE(won["shown"]);
     EXPECT_EQ(won["text"], "Level complete. Well done!");
     EXPECT_EQ(won["button"], "Next level");
-    EXPECT_EQ(r[6]["state"]["cells"], 27);
-    EXPECT_EQ(Count(r[6], "Tip"), 4);
-    EXPECT_EQ(Count(r[6], "Bomb"), 1);
-    EXPECT_EQ(Count(r[6], "Clear"), 2);
-    EXPECT_EQ(Count(r[6], "Undo"), 1);
+    EXPECT_FALSE(Active(r[4], "Tip"));
+    EXPECT_EQ(r[7]["state"]["cells"], 27);
+    EXPECT_FALSE(Message(r[7])["shown"]) << "no dialog of the hint is left behind";
+    EXPECT_EQ(Count(r[7], "Tip"), 4);
+    EXPECT_EQ(Count(r[7], "Bomb"), 1);
+    EXPECT_EQ(Count(r[7], "Clear"), 2);
+    EXPECT_EQ(Count(r[7], "Undo"), 1);
 }
 
 TEST_F(BoosterProtocol, TheOfferAndTheWonLevelReadInRussian) {

@@ -92,8 +92,16 @@ void BonusController::Use(BonusName name, GridModel* model, int i, GridControlle
         bonus->SetActive(false);
         return;
     }
-    if (name == BonusName::Tip && !TipFindsPair(*bonus, model, i, gridController)) {
-        return;
+    if (name == BonusName::Tip) {
+        // An emptied board is a won level on its way to its dialog: "no pairs left, add the
+        // remaining digits" would be wrong there, and the hint is not spent either.
+        if (model->Grid.empty()) {
+            bonus->SetActive(false);
+            return;
+        }
+        if (!TipFindsPair(*bonus, model, i, gridController)) {
+            return;
+        }
     }
     if (name == BonusName::Bomb) {
         bonusRemoveNineCell.Activate(model, i, nullptr, gridController);
