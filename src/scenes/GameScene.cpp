@@ -399,9 +399,10 @@ AchievementsParts BuildAchievementsScreen(GameObject& canvas) {
     AddImage(plusOne, Palette::Badge, 15.0F).raycastTarget = false;
     AddText(plusOne, "+1", 16.0F, Palette::White);
     GameObject& watch = MakeRect(&allBonuses.gameObject(), "Caption", {126, 22, 124, 60});
-    // The language is loaded by now: the scene makes its texts object first.
-    AddText(watch, numbers::Languages::Entry(numbers::Res::lang().Confirmation, 10), 22.0F,
-            Palette::Ink);
+    auto& watchText = AddText(watch, "", 22.0F, Palette::Ink).gameObject();
+    auto& watchCaption = watchText.AddComponent<numbers::Localize>();
+    watchCaption.textID = "Confirmation";
+    watchCaption.entry = 10;
     auto& chestAnimator = chest.AddComponent<engine::Animator>();
     const engine::Ref<GameObject> chestRef(&chest);
     chestAnimator.AddState({"Closed", nullptr, 0.0F, ""});

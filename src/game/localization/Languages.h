@@ -42,6 +42,9 @@ struct Languages {
 
     // The text field of that exact name; empty for a list field or an unknown name.
     std::string GetTextById(std::string_view id) const;
+    // An entry of the list field of that exact name; empty for a text field, an unknown name
+    // or an index past the end.
+    std::string GetEntryById(std::string_view id, std::size_t index) const;
     // A list entry, or empty past the end (a short language file must not crash a dialog).
     static const std::string& Entry(const std::vector<std::string>& list, std::size_t index);
 

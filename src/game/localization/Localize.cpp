@@ -14,7 +14,8 @@ void Localize::OnEnable() {
 }
 
 std::string Localize::SetText(const std::string& id) {
-    std::string value = Res::lang().GetTextById(id);
+    std::string value = entry >= 0 ? Res::lang().GetEntryById(id, static_cast<std::size_t>(entry))
+                                   : Res::lang().GetTextById(id);
     if (auto* label = GetComponent<engine::Text>()) {
         label->text = value;
     }

@@ -7,10 +7,11 @@
 namespace numbers {
 
 // Fills the text on its object with the current language's field named textID, when the
-// label first becomes active.
+// label first becomes active; with an entry index, that entry of the list named textID.
 class Localize final : public engine::Component {
   public:
     std::string textID;
+    int entry = -1;
 
     void OnEnable() override;
 

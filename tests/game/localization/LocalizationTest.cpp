@@ -62,6 +62,9 @@ TEST(Localization, LookupsByNameAreExactAndListsGiveNoText) {
     EXPECT_EQ(keys.front(), "SearchID");
     EXPECT_EQ(numbers::StaticRes::GetTextByKey("Undo"), lang.Undo);
     EXPECT_EQ(numbers::Languages::Entry(lang.Denial, 99), "");
+    EXPECT_EQ(lang.GetEntryById("Confirmation", 10), lang.Confirmation[10]);
+    EXPECT_EQ(lang.GetEntryById("Confirmation", 11), "");
+    EXPECT_EQ(lang.GetEntryById("Restart", 0), "") << "a text field has no entries";
 }
 
 TEST(Localization, ALabelFillsItselfWhenItFirstBecomesActive) {
@@ -74,6 +77,15 @@ TEST(Localization, ALabelFillsItselfWhenItFirstBecomesActive) {
     EXPECT_EQ(text.text, "");
     label.SetActive(true);
     EXPECT_EQ(text.text, numbers::Res::lang().Bomb);
+
+    engine::GameObject& entryLabel = host.world().CreateObject("EntryLabel");
+    entryLabel.SetActive(false);
+    auto& entryText = entryLabel.AddComponent<engine::Text>();
+    auto& entry = entryLabel.AddComponent<numbers::Localize>();
+    entry.textID = "Confirmation";
+    entry.entry = 10;
+    entryLabel.SetActive(true);
+    EXPECT_EQ(entryText.text, numbers::Res::lang().Confirmation[10]);
 }
 
 }  // namespace
