@@ -1,24 +1,51 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
+#include "game/score/FloatingPath.h"
 
 namespace numbers {
 
 // The floating "+ 30" of an award: it flies to the counter for a second and is gone after 1.1.
+// Labels alive together under one parent stack so that none covers another, and each has faded
+// before it reaches the counter's digits, so "+ 30" never reads as part of the score.
 class DynamicScore final : public engine::Component {
   public:
     static constexpr float kFlight = 1.0F;
     static constexpr float kLifetime = 1.1F;
 
     void SetScoreInt(int value);
+    // Flies the label to the object's world position over kFlight, fading before it touches
+    // the object's rectangle.
     void ScoreUpdate(const engine::Transform& targeTransform);
+    // The way this label flies, from the flight's first step on; null before that.
+    const FloatingPath* Path() const { return path_ ? &*path_ : nullptr; }
 
     void Awake() override;
     void OnEnable() override;
 
   private:
+    struct Destination {
+        engine::Vec2 position;
+        engine::Rect box;
+    };
+
+    void Fly(const std::optional<Destination>& destination);
+    void Step(float share, const std::optional<Destination>& destination);
+    FloatingPath Plan(float share, const std::optional<Destination>& destination) const;
+    std::vector<FloatingPath> LabelsBeside() const;
+    std::optional<engine::Rect> ScreenArea() const;
+
     engine::Text* score = nullptr;
+    std::shared_ptr<engine::Tween> flight_;
+    std::optional<FloatingPath> path_;
+    float textAlpha_ = 1.0F;
+    bool begun_ = false;
 };
 
 }  // namespace numbers
