@@ -16,8 +16,8 @@ namespace numbers {
 void DynamicScore::Awake() {
     engine::TweenManager::Get().SetDefaultAutoKill(true);
     score = GetComponent<engine::Text>();
-    if (score != nullptr) {
-        textAlpha_ = score->color.a;
+    for (engine::Graphic* graphic : gameObject().GetComponentsInChildren<engine::Graphic>(true)) {
+        graphics_.emplace_back(graphic, graphic->color.a);
     }
 }
 
@@ -63,9 +63,7 @@ void DynamicScore::Fly(const std::optional<Destination>& destination) {
     path_.reset();
     // The label is put in place after it is made, so it takes its slot at the flight's first
     // step; until then it is not shown where it may cover another.
-    if (score != nullptr) {
-        score->color.a = 0.0F;
-    }
+    Fade(0.0F);
     const engine::Ref<DynamicScore> self(this);
     flight_ = engine::Tweens::Float(0.0F, 1.0F, kFlight, [self, destination](float share) {
         if (DynamicScore* label = self.Get()) {
@@ -80,8 +78,14 @@ void DynamicScore::Step(float share, const std::optional<Destination>& destinati
         path_ = Plan(share, destination);
     }
     transform().SetPosition(path_->PositionAt(share));
-    if (score != nullptr) {
-        score->color.a = path_->TextAlphaAt(share);
+    Fade(path_->AlphaAt(share));
+}
+
+void DynamicScore::Fade(float alpha) {
+    for (const auto& [graphic, own] : graphics_) {
+        if (engine::Graphic* g = graphic.Get()) {
+            g->color.a = own * alpha;
+        }
     }
 }
 
@@ -94,7 +98,6 @@ FloatingPath DynamicScore::Plan(float share, const std::optional<Destination>& d
     start.ease = engine::TweenManager::Get().DefaultEase();
     start.from = transform().position();
     start.rect = transform().WorldRect();
-    start.baseAlpha = textAlpha_;
     if (destination) {
         start.hasCounter = true;
         start.to = destination->position;

@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "game/score/FloatingPath.h"
 
@@ -13,7 +15,8 @@ namespace numbers {
 
 // The floating "+ 30" of an award: it flies to the counter for a second and is gone after 1.1.
 // Labels alive together under one parent stack so that none covers another, and each has faded
-// before it reaches the counter's digits, so "+ 30" never reads as part of the score.
+// before it reaches the counter's digits, so "+ 30" never reads as part of the score. The fade
+// takes every graphic of the label (its text, and whatever the template draws behind it).
 class DynamicScore final : public engine::Component {
   public:
     static constexpr float kFlight = 1.0F;
@@ -37,6 +40,7 @@ class DynamicScore final : public engine::Component {
 
     void Fly(const std::optional<Destination>& destination);
     void Step(float share, const std::optional<Destination>& destination);
+    void Fade(float alpha);
     FloatingPath Plan(float share, const std::optional<Destination>& destination) const;
     std::vector<FloatingPath> LabelsBeside() const;
     std::optional<engine::Rect> ScreenArea() const;
@@ -44,7 +48,8 @@ class DynamicScore final : public engine::Component {
     engine::Text* score = nullptr;
     std::shared_ptr<engine::Tween> flight_;
     std::optional<FloatingPath> path_;
-    float textAlpha_ = 1.0F;
+    // Each graphic with its own alpha, which the fade scales.
+    std::vector<std::pair<engine::Ref<engine::Graphic>, float>> graphics_;
     bool begun_ = false;
 };
 

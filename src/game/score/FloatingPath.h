@@ -14,7 +14,6 @@ struct FlightStart {
     engine::Ease ease = engine::Ease::OutQuad;
     engine::Vec2 from;         // the label's position (its pivot) where the points were won
     engine::Rect rect;         // the rectangle the label covers there
-    float baseAlpha = 1.0F;    // the text's own alpha, which the fade scales
     bool hasCounter = false;   // false: the counter is gone, so the label stays where it is
     engine::Vec2 to;           // the counter's position
     engine::Rect counterRect;  // the counter's text box
@@ -33,10 +32,9 @@ class FloatingPath {
     float ShareAt(double time) const;
     engine::Vec2 PositionAt(float share) const;
     engine::Rect RectAt(float share) const;
-    // The multiplier on the label's alpha: 1 until it starts to fade, 0 from hideShare on.
+    // The multiplier on the label's own alpha: 1 until it starts to fade, 0 once it has
+    // faded out, which is before it comes near the counter.
     float AlphaAt(float share) const;
-    // The text's alpha itself.
-    float TextAlphaAt(float share) const { return start_.baseAlpha * AlphaAt(share); }
 
     double StartTime() const { return start_.time; }
     // The game time from which the label can no longer be seen.

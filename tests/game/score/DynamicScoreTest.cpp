@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "backends/headless/HeadlessEngine.h"
 #include "engine/core/World.h"
+#include "engine/ui/Graphic.h"
 #include "game/score/FloatingPath.h"
 #include "game/score/LabelStacking.h"
 #include "game/score/Score.h"
@@ -39,8 +41,13 @@ struct Followed {
     std::string seenOnTheCounter;  // the first moment it could be seen touching the counter
 };
 
+// How much of the label can be seen: its most opaque graphic.
 float Alpha(const numbers::DynamicScore& label) {
-    return label.GetComponent<engine::Text>()->color.a;
+    float most = 0.0F;
+    for (const engine::Graphic* g : label.gameObject().GetComponentsInChildren<engine::Graphic>()) {
+        most = std::max(most, g->color.a);
+    }
+    return most;
 }
 
 Rect RectOf(const numbers::DynamicScore& label) {
@@ -174,6 +181,8 @@ class FloatingLabels : public testing::Test {
     static engine::Template LabelTemplate() {
         return {"DynamicScore", [](GameObject& label) {
                     label.transform().size = {120, 40};
+                    // A soft card behind the number, which must fade with it.
+                    scenes::AddImage(label, engine::Color::Rgb(0xFFFFFF, 0.8F), 20.0F);
                     scenes::AddText(label, "", 28.0F, engine::Color::Black());
                     label.AddComponent<numbers::DynamicScore>();
                 }};
