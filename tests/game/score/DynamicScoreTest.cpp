@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -88,10 +89,6 @@ class LabelWatch {
         }
     }
 
-    const std::vector<Followed>& followed() const { return followed_; }
-    // The first moment two labels that could be seen overlapped; empty when none did.
-    const std::string& firstOverlap() const { return firstOverlap_; }
-
     // What every label must have done by the end of its life.
     void ExpectEveryLabelReadAndEndedInTime() const {
         EXPECT_EQ(firstOverlap_, "");
@@ -152,7 +149,7 @@ class LabelWatch {
     Rect counterRect_;
     Vec2 counterAt_;
     std::vector<Followed> followed_;
-    std::string firstOverlap_;
+    std::string firstOverlap_;  // the first moment two labels that could be seen overlapped
 };
 
 // A small world shaped like the game's: a canvas, the counter in its top bar, and the board
@@ -229,6 +226,10 @@ const std::vector<AwardCase> kAwardCases = {
       {{270, 500}, 30, 0.5}}},
     {"TheSameSpotTwice", {{{270, 480}, 500, 0}, {{270, 480}, 500, 0}}},
 };
+
+void PrintTo(const AwardCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FloatingLabelsTable : public FloatingLabels, public testing::WithParamInterface<AwardCase> {};
 
