@@ -368,4 +368,17 @@ TEST_F(FloatingLabelsInTheGame, APairAndTheRowItEmptiesReadApart) {
     watch.ExpectEveryLabelReadAndEndedInTime();
 }
 
+TEST_F(FloatingLabelsInTheGame, ASceneLoadWhileLabelsFlyLeavesNoneBehind) {
+    Launch();
+    Deal({0, 0, 0, 3, 7, 0, 0, 0, 0, 1, 2, 4});
+    Tap(3);
+    Tap(4);
+    ASSERT_EQ(host->world().FindObjectsOfType<numbers::DynamicScore>().size(), 2U);
+    host->Advance(0.3);
+    host->engine().scenes().LoadScene(scenes::GameScene::kBuildIndex);
+    host->Advance(1.0);
+    EXPECT_TRUE(host->world().FindObjectsOfType<numbers::DynamicScore>().empty());
+    ASSERT_NE(numbers::Score::Instance(), nullptr) << "the new scene has its counter";
+}
+
 }  // namespace
