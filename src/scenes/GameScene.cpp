@@ -106,7 +106,11 @@ engine::Template ExplosionTemplate() {
 
 engine::Template FloatingScoreTemplate() {
     return {"DynamicScore", [](GameObject& label) {
-                label.transform().size = {120, 40};
+                label.transform().size = {96, 40};
+                // A soft card under the number, so it never mixes with the digits it passes.
+                AddImage(label, Palette::Paper.Lerp(Palette::Paper, engine::Color::Clear(), 0.1F),
+                         20.0F)
+                    .raycastTarget = false;
                 auto& text = AddText(label, "", 28.0F, Palette::AccentDark);
                 text.raycastTarget = false;
                 label.AddComponent<numbers::DynamicScore>();
