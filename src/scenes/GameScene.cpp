@@ -439,14 +439,18 @@ void WireScreens(engine::World& world, GameObject& gameScreen, engine::Button& t
 }
 
 // Effects over the screens: the bomb's explosion and the finger that shows moves.
-void BuildEffects(GameObject& canvas) {
+engine::Image& BuildEffects(GameObject& canvas) {
     GameObject& effects =
         MakeRect(&canvas, "Effects", {0, 0, GameScene::kWidth, GameScene::kHeight});
     effects.AddComponent<numbers::UIParticlesController>().vfxNumberExplosionTemplate =
         ExplosionTemplate();
     GameObject& finger = MakeRect(&canvas, "Finger", {0, 0, 72, 72});
-    AddImage(finger, Palette::White, 0.0F, "finger").raycastTarget = false;
+    // Its place is the fingertip's, so the finger points at the very middle of a tile.
+    finger.transform().pivot = {0.46F, 0.08F};
+    auto& image = AddImage(finger, Palette::White, 0.0F, "finger");
+    image.raycastTarget = false;
     finger.SetActive(false);
+    return image;
 }
 
 numbers::LevelSettings& BuildLevelSettings(engine::World& world,
@@ -503,7 +507,7 @@ void GameScene::Build(engine::World& world) {
     const SoundParts sounds = BuildSounds(canvas);
     const AchievementsParts achievements = BuildAchievementsScreen(canvas);
     WireScreens(world, gameScreen, *topBar.toAchievements, achievements);
-    BuildEffects(canvas);
+    engine::Image& finger = BuildEffects(canvas);
     BuildAlerts(canvas, *sounds.dialogs);
 
     GameObject& managerObject = world.CreateObject("GameManager");
@@ -514,8 +518,17 @@ void GameScene::Build(engine::World& world) {
     numbers::GridController& controller =
         BuildBoardControllers(world, board, bottomBar, sounds, settings, events);
     bottomBar.boosters->sourcePlayer = sounds.boosters;
-    world.CreateObject("Tutorial").AddComponent<numbers::TutorialController>().gridController =
-        &controller;
+    auto& tutorial = world.CreateObject("Tutorial").AddComponent<numbers::TutorialController>();
+    tutorial.gridController = &controller;
+    tutorial.restart = bottomBar.restart;
+    tutorial.plus = bottomBar.add;
+    for (numbers::Bonus* booster :
+         bottomBar.boosters->gameObject().GetComponentsInChildren<numbers::Bonus>()) {
+        tutorial.buttonsForOFF.push_back(booster->GetComponent<engine::Button>());
+    }
+    tutorial.finger = &finger;
+    tutorial.fingerMove = "finger";
+    tutorial.fingerClick = "finger_press";
 
     auto& context = world.CreateObject("SceneContext").AddComponent<numbers::SceneContext>();
     numbers::BindNoAds(context.Container());

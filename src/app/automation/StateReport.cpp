@@ -14,6 +14,7 @@
 #include "game/controllers/GridController.h"
 #include "game/localization/Res.h"
 #include "game/score/Score.h"
+#include "game/tutorial/TutorialController.h"
 #include "game/views/CellView.h"
 
 namespace app {
@@ -68,6 +69,26 @@ Json Boosters() {
     return boosters;
 }
 
+Json TutorialStage() {
+    const numbers::TutorialController* tutorial = numbers::TutorialController::Instance();
+    return std::string(
+        numbers::ToString(tutorial != nullptr ? tutorial->stage : numbers::Stages::None));
+}
+
+// Where the finger points (its tip), in the screen's logical units.
+Json Finger() {
+    const numbers::TutorialController* tutorial = numbers::TutorialController::Instance();
+    const bool visible = tutorial != nullptr && tutorial->FingerVisible();
+    Json finger = {{"visible", visible}, {"x", 0.0}, {"y", 0.0}, {"sprite", ""}};
+    if (visible) {
+        const engine::Vec2 at = tutorial->finger.Get()->transform().position();
+        finger["x"] = at.x;
+        finger["y"] = at.y;
+        finger["sprite"] = tutorial->FingerSprite();
+    }
+    return finger;
+}
+
 std::string Language(const engine::World& world) {
     const numbers::Res* res = world.FindObjectOfType<numbers::Res>(true);
     return res != nullptr ? res->nameLanguagesFile : std::string();
@@ -112,6 +133,8 @@ const std::vector<Field>& Fields() {
         {"boosters", [](backends::HeadlessEngine&) { return Boosters(); }},
         {"alerts", [](backends::HeadlessEngine&) { return AlertsReport(); }},
         {"language", [](backends::HeadlessEngine& h) { return Json(Language(h.world())); }},
+        {"tutorialStage", [](backends::HeadlessEngine&) { return TutorialStage(); }},
+        {"finger", [](backends::HeadlessEngine&) { return Finger(); }},
         {"snapshots",
          [](backends::HeadlessEngine&) {
              const auto* c = numbers::GridController::Instance();

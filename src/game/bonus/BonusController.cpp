@@ -10,6 +10,7 @@
 #include "game/localization/Res.h"
 #include "game/model/GridModel.h"
 #include "game/scriptables/StaticData.h"
+#include "game/tutorial/TutorialController.h"
 #include "game/views/CellView.h"
 #include "libs/ads/AdUnitPlace.h"
 
@@ -115,6 +116,12 @@ void BonusController::Use(BonusName name, GridModel* model, int i, GridControlle
         bonusRemoveAllDigits.Activate(model, i, nullptr, gridController);
     } else if (name == BonusName::Undo) {
         bonusUndo.Activate(model, i, nullptr, gridController);
+    } else if (name == BonusName::Tip && lastTip_) {
+        TutorialController* tutorial = TutorialController::Instance();
+        if (tutorial != nullptr && tutorial->stage == Stages::None && lastTip_->View1 != nullptr) {
+            tutorial->Tip(lastTip_->View1, lastTip_->View2);
+        }
+        lastTip_.reset();
     }
     if (eventBus) {
         eventBus->onBonusUsing.Raise(name, senderCellView);
@@ -126,6 +133,7 @@ bool BonusController::TipFindsPair(Bonus& tip, GridModel* model, int i,
                                    GridController* gridController) {
     const TipData found = bonusTips.Activate(*model, i, nullptr, gridController);
     if (found.IsActive) {
+        lastTip_ = found;
         return true;
     }
     if (Alerts* alerts = Alerts::AlertCall()) {

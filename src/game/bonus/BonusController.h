@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -60,6 +61,7 @@ class BonusController final : public engine::Component, public engine::IInjectab
     BonusUndo bonusUndo;
     BonusTips bonusTips;
     BonusRemoveNineCell bonusRemoveNineCell;
+    std::optional<TipData> lastTip_;  // the pair the hint being used found
     std::shared_ptr<Morvane::Ads::CommandAdsFactory> commandAdsFactory_;
     std::shared_ptr<Morvane::Ads::IAdsService> adsService_;
     static inline engine::Ref<BonusController> instance_;

@@ -1,6 +1,15 @@
 #include "game/tutorial/TutorialController.h"
 
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "game/alerts/Alerts.h"
+#include "game/analytics/AnalyticController.h"
 #include "game/controllers/GridController.h"
+#include "game/data/PrefsController.h"
+#include "game/localization/Res.h"
+#include "game/views/CellView.h"
 
 namespace numbers {
 
@@ -8,12 +17,31 @@ namespace {
 constexpr int kTutorialDigits[27] = {2, 2, 1, 9, 4, 5, 5, 1, 1,  //
                                      1, 3, 4, 6, 7, 8, 2, 2, 2,  //
                                      1, 5, 5, 9, 1, 1, 1, 9, 4};
+// The first row goes once cells 8 and 9 clear it: two rows are left.
+constexpr int kCellsAfterTheFirstRow = 18;
+constexpr float kTutorialDone = 99.0F;
+constexpr float kAddNeeded = 6.0F;
+
+engine::Vec2 PositionOf(const CellView& view) {
+    return view.transform().WorldRect().Center();
+}
 }  // namespace
 
 void TutorialController::Awake() {
     if (instance_.IsGone()) {
         instance_ = this;
     }
+}
+
+void TutorialController::Start() {
+    stage = PrefsController::Tutorial() == 0 ? Stages::Odinakovie : Stages::None;
+    if (engine::Image* f = finger.Get()) {
+        f->gameObject().SetActive(false);
+    }
+}
+
+void TutorialController::OnDestroy() {
+    KillFingerMove();
 }
 
 GridModel TutorialController::TutorBoard() {
@@ -30,6 +58,330 @@ GridModel& TutorialController::CreateTutorGridModel() {
         model.AddCell(digit);
     }
     return model;
+}
+
+// ---- The lessons -----------------------------------------------------------------------------
+
+std::optional<TutorialController::Lesson> TutorialController::LessonOf(Stages stage) {
+    switch (stage) {
+        case Stages::Odinakovie:
+            return Lesson{{0, 1}, 0, 2, true, 1.0F, Stages::Desyat};
+        case Stages::Desyat:
+            return Lesson{{2, 3}, 1, 1, true, 2.0F, Stages::FirstNLast};
+        case Stages::FirstNLast:
+            return Lesson{{4, 26}, 2, 3, true, 3.0F, Stages::Repeat};
+        case Stages::Repeat:
+            return Lesson{{5, 6, 7, 25}, 3, 1, false, 4.0F, Stages::FirstNlastRow};
+        case Stages::FirstNlastRow:
+            return Lesson{{8, 9}, 4, 4, true, 5.0F, Stages::End};
+        default:
+            return std::nullopt;
+    }
+}
+
+void TutorialController::Update() {
+    if (gridController == nullptr) {
+        return;
+    }
+    if (const std::optional<Lesson> lesson = LessonOf(stage)) {
+        RunLesson(*lesson);
+    } else if (stage == Stages::End) {
+        RunEnd();
+    } else if (stage == Stages::Add) {
+        RunAdd();
+    } else if (stage == Stages::Tip) {
+        Tip(nullptr, nullptr);
+    }
+}
+
+void TutorialController::RunLesson(const Lesson& lesson) {
+    if (_once) {
+        if (stage == Stages::Odinakovie) {
+            SetInteractableForOFFButtons(false);
+        }
+        OnlyCells(lesson.cells);
+        if (stage == Stages::Odinakovie) {
+            Controllers::AnalyticController::TutorialStageChange(0.0F);
+        }
+        std::function<void()> action;
+        if (lesson.finger) {
+            const engine::Ref<TutorialController> self(this);
+            const int a = lesson.cells[0];
+            const int b = lesson.cells[1];
+            const Stages shownFor = stage;
+            action = [self, a, b, shownFor] {
+                TutorialController* tutorial = self.Get();
+                // The lesson may be over by the time its dialog is answered.
+                if (tutorial == nullptr || tutorial->stage != shownFor) {
+                    return;
+                }
+                CellView* first = tutorial->TileAt(a);
+                CellView* second = tutorial->TileAt(b);
+                if (first != nullptr && second != nullptr) {
+                    tutorial->SetFingerMoveFromTo(PositionOf(*first), PositionOf(*second));
+                }
+            };
+        }
+        ShowAlert(lesson.text, lesson.caption, std::move(action));
+        _once = false;
+    }
+    if (LessonDone(lesson)) {
+        if (lesson.finger) {
+            KillFingerMove();
+        }
+        Controllers::AnalyticController::TutorialStageChange(lesson.doneAnalytics);
+        _once = true;
+        stage = lesson.next;
+    }
+}
+
+bool TutorialController::LessonDone(const Lesson& lesson) const {
+    const GridModel& board = gridController->gridModel;
+    if (stage == Stages::FirstNlastRow) {
+        return board.CellCount() <= kCellsAfterTheFirstRow;
+    }
+    for (const int cell : lesson.cells) {
+        if (cell < board.CellCount() && board.GetCellByIndex(cell).IsLive()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void TutorialController::RunEnd() {
+    if (_once) {
+        ShowAlert(5, 0, nullptr);
+        SetInteractableForOFFButtons(true);
+        const GridModel& board = gridController->gridModel;
+        for (int p = 0; p < board.CellCount(); ++p) {
+            if (board.GetCellByIndex(p).IsLive()) {
+                if (CellView* tile = TileAt(p)) {
+                    tile->Enable();
+                }
+            }
+        }
+        _once = false;
+    }
+    const int live = LiveCells();
+    if (live == 0) {
+        Finish();
+    } else if (live == 1) {
+        _once = true;
+        Controllers::AnalyticController::TutorialStageChange(kAddNeeded);
+        stage = Stages::Add;
+        if (plus != nullptr) {
+            plus->set_interactable(true);
+        }
+    }
+}
+
+void TutorialController::RunAdd() {
+    if (_once) {
+        const engine::Ref<TutorialController> self(this);
+        ShowAlert(6, 0, [self] {
+            TutorialController* tutorial = self.Get();
+            if (tutorial == nullptr || tutorial->stage != Stages::Add ||
+                tutorial->LiveCells() != 1) {
+                return;  // the digits were added before the dialog was answered
+            }
+            // Pointed at the add-numbers button itself, wherever the layout puts it.
+            const engine::Vec2 at =
+                tutorial->plus != nullptr
+                    ? tutorial->plus->transform().WorldRect().Center()
+                    : engine::Vec2{static_cast<float>(engine::Screen::Get().width) * 0.5F,
+                                   static_cast<float>(engine::Screen::Get().height) * 0.9F};
+            tutorial->SetFingerMoveFromTo(at);
+        });
+        _once = false;
+    }
+    const int live = LiveCells();
+    if (live >= 2) {
+        KillFingerMove();
+        SetInteractableForOFFButtons(false);
+    } else if (live == 0) {
+        Finish();
+    }
+}
+
+void TutorialController::Finish() {
+    SetInteractableForOFFButtons(true);
+    Controllers::AnalyticController::TutorialStageChange(kTutorialDone);
+    PrefsController::SetTutorial(1);
+    PrefsController::Save();
+    if (restart != nullptr) {
+        restart->set_interactable(true);
+    }
+    if (plus != nullptr) {
+        plus->set_interactable(true);
+    }
+    KillFingerMove();
+    stage = Stages::None;
+    _once = true;
+}
+
+// ---- The hint display ------------------------------------------------------------------------
+
+void TutorialController::Tip(CellView* view1, CellView* view2) {
+    if (_once) {
+        if (view1 == nullptr || view2 == nullptr) {
+            return;
+        }
+        stage = Stages::Tip;
+        SetFingerMoveFromTo(PositionOf(*view1), PositionOf(*view2));
+        _once = false;
+        _tipData.emplace(true, view1, view2);
+        tipView1_ = view1;
+        tipView2_ = view2;
+        return;
+    }
+    // A tile that is gone takes no taps either.
+    const CellView* first = tipView1_.Get();
+    const CellView* second = tipView2_.Get();
+    if (first != nullptr && second != nullptr && first->IsActive() && second->IsActive()) {
+        return;
+    }
+    KillFingerMove();
+    _tipData.reset();
+    stage = Stages::None;
+    _once = true;
+}
+
+// ---- Helpers ---------------------------------------------------------------------------------
+
+CellView* TutorialController::TileAt(int index) const {
+    return gridController != nullptr ? gridController->TileAt(index) : nullptr;
+}
+
+int TutorialController::LiveCells() const {
+    int live = 0;
+    for (const CellModel& cell : gridController->gridModel.Grid) {
+        live += cell.IsLive() ? 1 : 0;
+    }
+    return live;
+}
+
+void TutorialController::OnlyCells(const std::vector<int>& cells) {
+    for (int p = 0; p < gridController->gridModel.CellCount(); ++p) {
+        if (CellView* tile = TileAt(p)) {
+            tile->Disable();
+        }
+    }
+    for (const int p : cells) {
+        if (CellView* tile = TileAt(p)) {
+            tile->Enable();
+        }
+    }
+}
+
+void TutorialController::SetInteractableForOFFButtons(bool inter) {
+    for (engine::Button* button : buttonsForOFF) {
+        if (button != nullptr) {
+            button->set_interactable(inter);
+        }
+    }
+    if (restart != nullptr) {
+        restart->set_interactable(false);
+    }
+    if (plus != nullptr) {
+        plus->set_interactable(false);
+    }
+}
+
+void TutorialController::ShowAlert(std::size_t text, std::size_t caption,
+                                   std::function<void()> action) {
+    Alerts* alerts = Alerts::AlertCall();
+    if (alerts == nullptr) {
+        return;
+    }
+    const Languages& lang = Res::lang();
+    alerts->CallWithText("", std::move(action), Languages::Entry(lang.Tutorial, text),
+                         Languages::Entry(lang.Confirmation, caption), false);
+}
+
+// ---- The finger ------------------------------------------------------------------------------
+
+bool TutorialController::FingerVisible() const {
+    return finger != nullptr && finger->gameObject().activeInHierarchy();
+}
+
+const std::string& TutorialController::FingerSprite() const {
+    static const std::string none;
+    return finger != nullptr ? finger->sprite : none;
+}
+
+void TutorialController::ShowFinger(const std::string& sprite) {
+    if (finger == nullptr) {
+        return;
+    }
+    finger->sprite = sprite;
+    finger->overrideSprite = sprite;
+    finger->gameObject().SetActive(true);
+}
+
+void TutorialController::AppendPress(engine::Sequence& sequence, engine::Vec2 point) {
+    engine::Transform& t = finger->transform();
+    const engine::Ref<TutorialController> self(this);
+    const auto show = [self](bool pressing) {
+        return [self, pressing] {
+            if (TutorialController* tutorial = self.Get(); tutorial && tutorial->finger) {
+                const std::string& sprite = pressing ? tutorial->fingerClick : tutorial->fingerMove;
+                tutorial->finger->sprite = sprite;
+                tutorial->finger->overrideSprite = sprite;
+            }
+        };
+    };
+    sequence.Append(engine::DOMove(t, point, kFingerMoveSeconds));
+    sequence.AppendCallback(show(true));
+    sequence.Append(engine::DOScale(t, kFingerPressScale, kFingerPressSeconds));
+    sequence.Append(engine::DOScale(t, 1.0F, kFingerPressSeconds));
+    sequence.AppendCallback(show(false));
+}
+
+void TutorialController::SetFingerMoveFromTo(engine::Vec2 firstPoint, engine::Vec2 secondPoint,
+                                             int /*loops*/) {
+    if (finger.Get() == nullptr) {
+        return;
+    }
+    KillFingerMove();
+    _fingerMoveSeq = engine::Tweens::Sequence();
+    ShowFinger(fingerMove);
+    AppendPress(*_fingerMoveSeq, firstPoint);
+    AppendPress(*_fingerMoveSeq, secondPoint);
+    const engine::Ref<TutorialController> self(this);
+    _fingerMoveSeq->AppendCallback([self] {
+        TutorialController* tutorial = self.Get();
+        if (engine::Image* f = tutorial != nullptr ? tutorial->finger.Get() : nullptr) {
+            const engine::Screen& screen = engine::Screen::Get();
+            f->transform().SetPosition({static_cast<float>(screen.width) * 0.5F,
+                                        static_cast<float>(screen.height) * 0.5F});
+        }
+    });
+    _fingerMoveSeq->SetTarget(finger.Get()->gameObject());
+    _fingerMoveSeq->SetLoops(-1);
+}
+
+void TutorialController::SetFingerMoveFromTo(engine::Vec2 firstPoint, int /*loops*/) {
+    if (finger.Get() == nullptr) {
+        return;
+    }
+    // A second loop left running would fight this one over the same finger.
+    KillFingerMove();
+    _fingerMoveSeq = engine::Tweens::Sequence();
+    ShowFinger(fingerMove);
+    AppendPress(*_fingerMoveSeq, firstPoint);
+    _fingerMoveSeq->SetTarget(finger.Get()->gameObject());
+    _fingerMoveSeq->SetLoops(-1);
+}
+
+void TutorialController::KillFingerMove() {
+    if (_fingerMoveSeq) {
+        _fingerMoveSeq->Kill();
+        _fingerMoveSeq.reset();
+    }
+    if (engine::Image* f = finger.Get()) {
+        f->transform().localScale = {1.0F, 1.0F};
+        f->gameObject().SetActive(false);
+    }
 }
 
 }  // namespace numbers

@@ -1,17 +1,41 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/tween/Sequence.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/bonus/TipData.h"
 #include "game/model/GridModel.h"
+#include "game/tutorial/Stages.h"
 
 namespace numbers {
 
+class CellView;
 class GridController;
 
-// The guided first game. Here: the fixed tutorial board the first run is played on; the lessons
-// that walk the player through it build on this.
+// The guided first game on a fixed board: one lesson at a time, only that lesson's tiles take
+// taps, a dialog explains it, and a finger loops between the two tiles to tap. Once the board
+// is empty the tutorial is done for good. Later the same finger shows the hint's pair.
 class TutorialController final : public engine::Component {
   public:
+    static constexpr float kFingerMoveSeconds = 1.0F;
+    static constexpr float kFingerPressSeconds = 0.3F;
+    static constexpr float kFingerPressScale = 0.8F;
+
     GridController* gridController = nullptr;
+    std::vector<engine::Button*> buttonsForOFF;
+    engine::Button* restart = nullptr;
+    engine::Button* plus = nullptr;
+    std::string fingerMove;             // the finger while it moves
+    std::string fingerClick;            // the finger while it presses
+    engine::Ref<engine::Image> finger;  // null once it is gone (the scene closing)
+    Stages stage = Stages::None;
 
     static TutorialController* Instance() { return instance_.Get(); }
 
@@ -20,9 +44,53 @@ class TutorialController final : public engine::Component {
     // The same board on its own, for a controller that has no tutorial component beside it.
     static GridModel TutorBoard();
 
+    // Starts the hint's finger between the two tiles; called again each frame while it shows,
+    // with no tiles, it stops the finger once either tile no longer takes taps.
+    void Tip(CellView* view1, CellView* view2);
+
+    // Whether the finger shows now, and its sprite.
+    bool FingerVisible() const;
+    const std::string& FingerSprite() const;
+
     void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
 
   private:
+    struct Lesson {
+        std::vector<int> cells;  // the only tiles that take taps
+        std::size_t text;        // entry of the Tutorial list
+        std::size_t caption;     // entry of the Confirmation list
+        bool finger;             // the dialog's button starts the finger between cells 0 and 1
+        float doneAnalytics;
+        Stages next;
+    };
+    static std::optional<Lesson> LessonOf(Stages stage);
+
+    void RunLesson(const Lesson& lesson);
+    bool LessonDone(const Lesson& lesson) const;
+    void RunEnd();
+    void RunAdd();
+    void Finish();
+
+    void OnlyCells(const std::vector<int>& cells);
+    void SetInteractableForOFFButtons(bool inter);
+    int LiveCells() const;
+    CellView* TileAt(int index) const;
+    void ShowAlert(std::size_t text, std::size_t caption, std::function<void()> action);
+
+    void SetFingerMoveFromTo(engine::Vec2 firstPoint, engine::Vec2 secondPoint, int loops = -1);
+    void SetFingerMoveFromTo(engine::Vec2 firstPoint, int loops = -1);
+    void KillFingerMove();
+    void ShowFinger(const std::string& sprite);
+    void AppendPress(engine::Sequence& sequence, engine::Vec2 point);
+
+    std::shared_ptr<engine::Sequence> _fingerMoveSeq;
+    bool _once = true;
+    std::optional<TipData> _tipData;
+    engine::Ref<CellView> tipView1_;
+    engine::Ref<CellView> tipView2_;
     static inline engine::Ref<TutorialController> instance_;
 };
 

@@ -277,6 +277,8 @@ TEST_F(GridControllerScene, TheFirstRunPlaysTheTutorialBoard) {
     }
     EXPECT_EQ(numbers::PrefsController::LevelsReload(), 0) << "the tutorial is no level";
     controller().addNewNumbers->set_interactable(false);
+    numbers::Alerts::AlertCall()->buttonText->Click();  // the first lesson's dialog
+    host->Advance(0.3);
     Tap(0);
     Tap(1);
     EXPECT_EQ(board().GetCellByIndex(0).Value(), -1);
