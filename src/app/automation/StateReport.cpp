@@ -45,11 +45,16 @@ Json Board() {
     for (int p = 0; p < controller->gridModel.CellCount(); ++p) {
         const numbers::CellModel& cell = controller->gridModel.GetCellByIndex(p);
         const numbers::CellView* view = controller->TileAt(p);
+        // The tile's middle on screen, where a finger taps it.
+        const engine::Vec2 at =
+            view != nullptr ? view->transform().WorldRect().Center() : engine::Vec2{};
         board.push_back({{"digit", cell.Weight()},
                          {"value", cell.Value()},
                          {"index", cell.CurrentIndex()},
                          {"interactable", view != nullptr && view->IsActive()},
-                         {"highlighted", view != nullptr && view->IsHighlighted()}});
+                         {"highlighted", view != nullptr && view->IsHighlighted()},
+                         {"x", at.x},
+                         {"y", at.y}});
     }
     return board;
 }
