@@ -286,6 +286,34 @@ TEST_F(TutorialProtocol, ABoosterThatClearsTheLastDigitsEndsItWithoutAdding) {
     EXPECT_EQ(st["won"]["boosters"]["Clear"]["count"], 1) << "used, then one for the win";
 }
 
+// An undo while one digit waits to be added brings a pair back; once it is cleared again the
+// add button must work, or the last digit could never go.
+TEST_F(TutorialProtocol, AfterAnUndoInTheLastLessonAddingStillWorks) {
+    Script s;
+    PlayTheLessons(s);
+    s.Pair(0, 6);
+    s.Pair(1, 2);
+    s.Pair(3, 4);  // one 1 is left
+    s.Answer();
+    s.Do(Press("undo"));
+    s.Do(Advance(0.5));
+    s.Look("undone");
+    s.Pair(3, 4);
+    s.Look("one again");
+    s.Do(Press("add"));
+    s.Do(Advance(0.3));
+    s.Pair(5, 9);
+    s.Do(Advance(0.5));
+    s.Look("done");
+    auto st = Run(s, Json{{"BonusUndo", 1}});
+    EXPECT_EQ(st["undone"]["tutorialStage"], "Add");
+    EXPECT_EQ(Tappable(st["undone"]), (std::vector<int>{3, 4, 5}));
+    EXPECT_FALSE(Button(st["undone"], "add"));
+    EXPECT_TRUE(Button(st["one again"], "add"));
+    EXPECT_EQ(st["done"]["prefs"]["Tutorial"], 1);
+    EXPECT_EQ(TutorialCodes(st["done"]), (std::vector<double>{0, 1, 2, 3, 4, 5, 6, 99}));
+}
+
 TEST_F(TutorialProtocol, LeavingBeforeTheEndStartsItOverOnAFreshBoard) {
     Script first;
     first.Do(Advance(0.3));

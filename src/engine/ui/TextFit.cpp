@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -114,20 +115,34 @@ FittedText FitText(std::string_view text, float size, float minSize, float boxWi
         boxHeight / (static_cast<float>(asGiven.size()) * measure.LineHeight(size));
     float at = std::floor(size * std::min(width / full, heightShare));
     at = std::min(at, std::floor(size) == size ? size - 1.0F : std::floor(size));
+    std::optional<FittedText> shrunk;
     for (; at >= floor; at -= 1.0F) {
         const float w = Widest(asGiven, at, measure);
         if (fits(w, asGiven.size(), at)) {
-            return Result(asGiven, at, w, measure);
+            shrunk = Result(asGiven, at, w, measure);
+            break;
         }
     }
 
-    // Wrapping at the smallest legible size; only a word that cannot fit even there (or lines
-    // that stack taller than the box) take the size lower still.
-    at = std::min(std::ceil(floor), size);
+    // A box with room for three lines at the text's own size holds a paragraph (a dialog's
+    // message): it reads better wrapped large than shrunk small onto one line. A caption's box
+    // wraps only at the floor. Only a word that cannot fit even at the floor (or lines that
+    // stack taller than the box) go below it.
+    constexpr float kParagraphLines = 3.0F;
+    const bool paragraph = boxHeight >= kParagraphLines * measure.LineHeight(size);
+    if (shrunk && !paragraph) {
+        return *shrunk;
+    }
+    at = paragraph ? std::floor(size) : std::min(std::ceil(floor), size);
     Layout layout = Wrap(paragraphs, at, width, measure);
     while (!fits(layout.width, layout.lines.size(), at) && at > kSmallestSize) {
         at = std::max(at - 1.0F, kSmallestSize);
         layout = Wrap(paragraphs, at, width, measure);
+    }
+    // A little smaller on its own lines beats a break that gains little.
+    constexpr float kWrapMustGain = 1.15F;
+    if (shrunk && !(at > kWrapMustGain * shrunk->size)) {
+        return *shrunk;
     }
     return Result(layout.lines, at, layout.width, measure);
 }

@@ -33,7 +33,9 @@ float TextInnerMargin(float boxWidth, float boxHeight);
 
 // Fits `text` into a box: at `size` when every line fits, else shrunk as far as `minSize` to stay
 // on its lines, else wrapped on word boundaries at `minSize`; a word wider than the box on its
-// own, or lines taller than the box, shrink it further rather than spill out.
+// own, or lines taller than the box, shrink it further rather than spill out. A box with room
+// for three lines at `size` holds a paragraph: there the text wraps at the largest size whose
+// lines fit, unless shrinking onto its own lines loses less than a seventh of the size.
 FittedText FitText(std::string_view text, float size, float minSize, float boxWidth,
                    float boxHeight, TextMeasurer& measure);
 

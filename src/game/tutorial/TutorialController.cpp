@@ -198,7 +198,13 @@ void TutorialController::RunAdd() {
     if (live >= 2) {
         KillFingerMove();
         SetInteractableForOFFButtons(false);
-    } else if (live == 0) {
+    } else if (live == 1) {
+        // Back to one digit without adding (an undo, then a pair): adding is again the only
+        // way on, so its button must work, or the board could never be finished.
+        if (plus != nullptr && !plus->interactable()) {
+            plus->set_interactable(true);
+        }
+    } else {
         Finish();
     }
 }
@@ -261,9 +267,16 @@ int TutorialController::LiveCells() const {
 }
 
 void TutorialController::OnlyCells(const std::vector<int>& cells) {
-    for (int p = 0; p < gridController->gridModel.CellCount(); ++p) {
+    // A live digit outside the lesson stays readable, so the player can tell it from a cleared
+    // one; neither takes a tap.
+    const GridModel& board = gridController->gridModel;
+    for (int p = 0; p < board.CellCount(); ++p) {
         if (CellView* tile = TileAt(p)) {
-            tile->Disable();
+            if (board.GetCellByIndex(p).IsLive()) {
+                tile->Lock();
+            } else {
+                tile->Disable();
+            }
         }
     }
     for (const int p : cells) {

@@ -94,6 +94,14 @@ void CellView::Disable() {
     }
 }
 
+void CellView::Lock() {
+    DeactivateImmediate();
+    SetDigitAlpha(kLockedAlpha);
+    if (_button != nullptr) {
+        _button->set_interactable(false);
+    }
+}
+
 bool CellView::IsActive() const {
     return _button != nullptr && _button->interactable();
 }

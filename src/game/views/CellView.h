@@ -39,6 +39,9 @@ class CellView final : public engine::Component,
     void Deactivate();
     void Enable();
     void Disable() override;
+    // Live but not to be tapped now (outside a lesson): dimmed less than a cleared tile, so the
+    // player still sees which digits are on the board.
+    void Lock();
     bool IsActive() const;
     bool IsHighlighted() const;
     void AddClickListener(std::function<void(CellView&)> action);
@@ -56,6 +59,7 @@ class CellView final : public engine::Component,
     void Awake() override;
 
     static constexpr float kClearedAlpha = 0.25F;
+    static constexpr float kLockedAlpha = 0.6F;
 
   private:
     void SetDigitAlpha(float alpha);

@@ -150,9 +150,10 @@ TEST_F(SdlRenderer, CyrillicHasGlyphsAndLongLinesWrapInsideTheirBox) {
     const Box lines = Ink(wrapped, {0, 0, 540, 960}, kPaper);
     EXPECT_GE(lines.left, box.x);
     EXPECT_LE(lines.right, box.x + box.width);
-    // Too long for one line even shrunk to its smallest size (17): it wraps there.
-    EXPECT_GT(lines.bottom - lines.top, 2 * 17);  // more than one line
-    EXPECT_LT(lines.bottom - lines.top, 2 * 28);  // shrunk before it wrapped
+    // Too long for one line even shrunk to its smallest size (17); the box has room for many
+    // lines, so it wraps at its own size.
+    EXPECT_GT(lines.bottom - lines.top, 2 * 28);  // more than two lines of 28
+    EXPECT_LE(lines.bottom, box.y + box.height);
 }
 
 TEST_F(SdlRenderer, AButtonCaptionShrinksOntoOneLineInsideItsPill) {

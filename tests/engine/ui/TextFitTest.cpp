@@ -54,7 +54,7 @@ TEST(TextFit, TheSmallestSizeIsSixTenthsAndNeverBelowElevenUnlessTheTextIs) {
     EXPECT_FLOAT_EQ(engine::MinimumTextSize(8.0F), 8.0F);
 }
 
-TEST(TextFit, ShrinksBeforeItWrapsAndWrapsOnlyAtTheSmallestSize) {
+TEST(TextFit, ACaptionShrinksBeforeItWrapsAndAParagraphWrapsLarge) {
     struct Case {
         const char* what;
         std::string text;
@@ -72,9 +72,13 @@ TEST(TextFit, ShrinksBeforeItWrapsAndWrapsOnlyAtTheSmallestSize) {
         {"shrinks a little", "Next level for you!!", 20, 200, 60, 18, "Next level for you!!"},
         // 30 letters fit one line at 12 (180), the floor, and not at 13 (196).
         {"shrinks to the floor", std::string(30, 'b'), 20, 200, 60, 12, std::string(30, 'b')},
-        // Too long for one line even at 12: wrapped at 12 on its spaces, never mid-word.
-        {"wraps at the floor", "alpha beta gamma delta epsilon zeta eta", 20, 200, 60, 12,
+        // Too long for one line even at 12, in a box of one line's room (200 x 30): wrapped at
+        // 12 on its spaces, never mid-word.
+        {"wraps at the floor", "alpha beta gamma delta epsilon zeta eta", 20, 200, 30, 12,
          "alpha beta gamma delta epsilon\nzeta eta"},
+        // The same text where three lines of 20 fit (200 x 60): a paragraph, wrapped at its size.
+        {"a paragraph wraps large", "alpha beta gamma delta epsilon zeta eta", 20, 200, 60, 20,
+         "alpha beta gamma\ndelta epsilon zeta\neta"},
         // One word of 40 letters in a box of 100 (82 wide): no space to wrap on, so smaller
         // than the floor rather than clipped.
         {"a long word shrinks further", std::string(40, 'c'), 20, 100, 60, 0, std::string(40, 'c')},
