@@ -5,12 +5,16 @@ namespace engine {
 class Application;
 class IAnalytics;
 class IAudioOutput;
+class IDeviceInfo;
 class IHaptics;
+class IHttpClient;
+class IMediationSdk;
 class Input;
 class KeyValueStore;
 class Resources;
 class SceneManager;
 class Screen;
+class Settings;
 class TweenManager;
 class WallClock;
 
@@ -20,12 +24,16 @@ struct Services {
     Application* application = nullptr;
     IAnalytics* analytics = nullptr;
     IAudioOutput* audio = nullptr;
+    IDeviceInfo* device = nullptr;
     IHaptics* haptics = nullptr;
+    IHttpClient* http = nullptr;
+    IMediationSdk* mediation = nullptr;
     Input* input = nullptr;
     KeyValueStore* store = nullptr;
     Resources* resources = nullptr;
     SceneManager* scenes = nullptr;
     Screen* screen = nullptr;
+    Settings* settings = nullptr;
     TweenManager* tweens = nullptr;
     WallClock* wallClock = nullptr;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/io/Resources.h"
 #include "engine/platform/IClock.h"
+#include "engine/platform/IHttpClient.h"
 #include "engine/platform/IInputSource.h"
 #include "engine/platform/IRenderer.h"
 #include "engine/ui/Animator.h"
@@ -32,6 +33,10 @@ Engine::Engine(EngineConfig config, Backend backend)
     s.analytics = backend_.analytics;
     s.audio = backend_.audio;
     s.haptics = backend_.haptics;
+    s.mediation = backend_.mediation;
+    s.http = backend_.http;
+    s.device = backend_.device;
+    s.settings = backend_.settings;
     s.input = &input_;
     s.store = store_.get();
     s.resources = resources_.get();
@@ -61,6 +66,10 @@ void Engine::RunFrame() {
     ui_.DispatchPointerEvents(world_, input_);
     world_.RunPendingStarts();
     world_.RunUpdates();
+    // Finished web requests answer here, with the routines and waits that are due.
+    if (backend_.http != nullptr) {
+        backend_.http->Poll();
+    }
     world_.routines().ResumeDue();
     tweens_.Advance(world_.time().deltaTime(), world_.time().unscaledDeltaTime());
     world_.FlushDestroys();

@@ -11,7 +11,12 @@ class NeverReadyAdsService final : public IAdsService {
     void Run() override {}
     void ShowAd(Environment::Ads::AdType /*adType*/, std::shared_ptr<const IAdUnitPlace> /*from*/,
                 ShowHandler /*callback*/) override {}
+    Environment::Ads::IMediationNetworkInitializer* Initializer() override { return nullptr; }
+    const UnitList& AdUnits() const override { return units_; }
     bool IsAdReady(Environment::Ads::AdType /*type*/) const override { return false; }
+
+  private:
+    UnitList units_;
 };
 
 }  // namespace Morvane::Ads
