@@ -25,6 +25,10 @@ class ScriptedAdsService final : public Morvane::Ads::IAdsService {
             requests.push_back({adType, from->StringValue(), std::move(callback)});
         }
     }
+    Morvane::Environment::Ads::IMediationNetworkInitializer* Initializer() override {
+        return nullptr;
+    }
+    const UnitList& AdUnits() const override { return units_; }
     bool IsAdReady(Morvane::Environment::Ads::AdType /*type*/) const override { return ready; }
 
     // The newest request's ad ends as told.
@@ -34,6 +38,9 @@ class ScriptedAdsService final : public Morvane::Ads::IAdsService {
 
     bool ready = true;
     std::vector<Request> requests;
+
+  private:
+    UnitList units_;
 };
 
 }  // namespace testing_support

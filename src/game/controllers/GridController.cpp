@@ -78,7 +78,13 @@ void GridController::Awake() {
     }
 }
 
+void GridController::Construct(engine::DiContainer& container) {
+    adsService_ = container.Resolve<Morvane::Ads::IAdsService>();
+    commandAdsFactory_ = container.Resolve<Morvane::Ads::CommandAdsFactory>();
+}
+
 void GridController::Start() {
+    adsInterstitial_ = std::make_unique<ADs::ModelAdsInterstitial>(adsService_, commandAdsFactory_);
     StartGame();
 }
 
@@ -136,6 +142,9 @@ void GridController::StartGame() {
             KeepViews(_gridGenerator->GenerateCellViews(gridModel, pairHandler));
         }
         return;
+    }
+    if (adsInterstitial_) {
+        adsInterstitial_->OnStartGame();
     }
     if (PrefsController::LevelsReload() == 0) {
         if (Alerts* alerts = Alerts::AlertCall()) {
@@ -336,6 +345,10 @@ void GridController::NextLevel() {
     StartGame();
     RecordSnapshot();
     PrefsController::Save();
+    // Counted when the level ended; the player has seen the next board dealt by now.
+    if (adsInterstitial_) {
+        adsInterstitial_->OnLevelComplete(PrefsController::LevelsComplete());
+    }
 }
 
 // ---- Buttons ---------------------------------------------------------------------------------
@@ -501,6 +514,9 @@ void GridController::OnApplicationPause(bool paused) {
 
 void GridController::OnApplicationQuit() {
     Quit();
+    if (adsInterstitial_) {
+        adsInterstitial_->OnQuit();
+    }
 }
 
 // ---- Pieces for the tiles and the input ------------------------------------------------------

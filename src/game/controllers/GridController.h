@@ -6,7 +6,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/World.h"
+#include "engine/di/DiContainer.h"
 #include "engine/ui/Button.h"
+#include "game/ads/ModelAdsInterstitial.h"
 #include "game/data/SavedGrids.h"
 #include "game/model/GridModel.h"
 #include "game/model/IBoardEffects.h"
@@ -23,7 +25,7 @@ class LevelSettings;
 // Runs the game: builds each board and its tiles, takes the selected pairs, awards points,
 // removes emptied rows, keeps the undo history, detects a won level and saves the board when
 // the application is paused or closed.
-class GridController final : public engine::Component {
+class GridController final : public engine::Component, public engine::IInjectable {
   public:
     static constexpr int kAddNumbersOffAt = 3456;  // cells at which adding numbers switches off
     static constexpr int kAddNumbersOnAt = 1728;   // cells at or below which it comes back
@@ -81,6 +83,10 @@ class GridController final : public engine::Component {
     void HideAllHighlights();
     std::size_t CellViewCount() const { return _cellViews.size(); }
 
+    void Construct(engine::DiContainer& container) override;
+    // The interstitial policy, once the controller has started.
+    ADs::ModelAdsInterstitial* AdsInterstitial() const { return adsInterstitial_.get(); }
+
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
@@ -101,6 +107,9 @@ class GridController final : public engine::Component {
     // The tile of every cell, by the cell's position: kept in step with the board.
     std::vector<engine::Ref<CellView>> _cellViews;
     std::shared_ptr<IBoardEffects> effects_;
+    std::shared_ptr<Morvane::Ads::IAdsService> adsService_;
+    std::shared_ptr<Morvane::Ads::CommandAdsFactory> commandAdsFactory_;
+    std::unique_ptr<ADs::ModelAdsInterstitial> adsInterstitial_;
     // From the moment the emptied board is seen until the next board is dealt: one win.
     bool levelWon_ = false;
     bool winDialogShown_ = false;
