@@ -8,11 +8,13 @@ engine::EngineConfig HeadlessEngine::DefaultConfig() {
     return engine::EngineConfig{};
 }
 
-HeadlessEngine::HeadlessEngine(engine::EngineConfig config, std::filesystem::path analyticsFile)
+HeadlessEngine::HeadlessEngine(engine::EngineConfig config, std::filesystem::path analyticsFile,
+                               Services services)
     : analytics_(std::move(analyticsFile)),
       engine_(std::make_unique<engine::Engine>(
           std::move(config),
-          engine::Backend{&clock_, &input_, &renderer_, &audio_, &haptics_, &analytics_})) {
+          engine::Backend{&clock_, &input_, &renderer_, &audio_, &haptics_, &analytics_,
+                          services.mediation, services.http, services.device, services.settings})) {
     analytics_.SetClock(&engine_->wallClock());
 }
 
