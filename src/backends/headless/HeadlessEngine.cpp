@@ -9,7 +9,7 @@ engine::EngineConfig HeadlessEngine::DefaultConfig() {
 }
 
 HeadlessEngine::HeadlessEngine(engine::EngineConfig config, std::filesystem::path analyticsFile,
-                               Services services)
+                               HeadlessServices services)
     : analytics_(std::move(analyticsFile)),
       engine_(std::make_unique<engine::Engine>(
           std::move(config),

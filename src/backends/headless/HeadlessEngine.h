@@ -13,24 +13,26 @@
 
 namespace backends {
 
+// The outside services a headless run may lend its engine (an ad network, web requests, the
+// device's facts, settings); each may be null. The caller keeps them alive longer than the
+// engine.
+struct HeadlessServices {
+    engine::IMediationSdk* mediation = nullptr;
+    engine::IHttpClient* http = nullptr;
+    engine::IDeviceInfo* device = nullptr;
+    engine::Settings* settings = nullptr;
+};
+
 // The engine with no window: a manual clock, scripted input, a renderer that draws nothing, and
 // recording sound and haptics. Tests, benchmarks and bots run the game on it.
 class HeadlessEngine {
   public:
     static constexpr double kFrameSeconds = 1.0 / 120.0;
 
-    // The outside services a run may lend it (an ad network, web requests, the device's
-    // facts, settings); each may be null. The caller keeps them alive longer than the engine.
-    struct Services {
-        engine::IMediationSdk* mediation = nullptr;
-        engine::IHttpClient* http = nullptr;
-        engine::IDeviceInfo* device = nullptr;
-        engine::Settings* settings = nullptr;
-    };
-
     // Events go to the analytics file when one is given (kept in memory either way).
     explicit HeadlessEngine(engine::EngineConfig config = DefaultConfig(),
-                            std::filesystem::path analyticsFile = {}, Services services = {});
+                            std::filesystem::path analyticsFile = {},
+                            HeadlessServices services = {});
 
     static engine::EngineConfig DefaultConfig();
 
