@@ -21,6 +21,7 @@
 #include "game/controllers/ClickController.h"
 #include "game/controllers/GridController.h"
 #include "game/helpers/AudioSourcePlayer.h"
+#include "game/infrastructure/ProjectContext.h"
 #include "game/infrastructure/SceneContext.h"
 #include "game/level/LevelSettings.h"
 #include "game/level/ViewSimpleLevel.h"
@@ -491,6 +492,8 @@ numbers::GridController& BuildBoardControllers(engine::World& world, const Board
 }  // namespace
 
 void GameScene::Build(engine::World& world) {
+    // What is already there came over from an earlier scene: it is not this scene's to serve.
+    const std::vector<GameObject*> earlier = world.Roots();
     const auto events = numbers::StaticData::GetEvents();
 
     world.CreateObject("Res").AddComponent<numbers::Res>();
@@ -531,8 +534,8 @@ void GameScene::Build(engine::World& world) {
     tutorial.fingerClick = "finger_press";
 
     auto& context = world.CreateObject("SceneContext").AddComponent<numbers::SceneContext>();
-    numbers::BindNoAds(context.Container());
-    context.InjectScene();
+    context.Install(numbers::ProjectContext::Find(world));
+    context.InjectScene(earlier);
 }
 
 }  // namespace scenes

@@ -1,5 +1,6 @@
 #include "game/infrastructure/SceneContext.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/World.h"
@@ -8,9 +9,26 @@
 
 namespace numbers {
 
-void SceneContext::InjectScene() {
+void SceneContext::Install(engine::DiContainer* parent) {
+    container_ = std::make_unique<engine::DiContainer>(parent);
+    if (!container_->HasBinding<Morvane::Ads::IAdsService>()) {
+        BindNoAds(*container_);
+    }
+}
+
+engine::DiContainer& SceneContext::Container() {
+    if (!container_) {
+        Install(nullptr);
+    }
+    return *container_;
+}
+
+void SceneContext::InjectScene(const std::vector<engine::GameObject*>& earlier) {
+    engine::DiContainer& container = Container();
     for (engine::GameObject* root : gameObject().world().Roots()) {
-        container_.Inject(*root);
+        if (std::find(earlier.begin(), earlier.end(), root) == earlier.end()) {
+            container.Inject(*root);
+        }
     }
 }
 
