@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "support/RunBinary.h"
+#include "support/ProtocolScript.h"
 #include "support/TempDir.h"
 
 // The boosters played like a person through the headless program: a returning player with a
@@ -17,19 +15,11 @@ namespace {
 
 using Json = nlohmann::json;
 
-std::string Press(const std::string& button) {
-    return R"({"cmd":"press","button":")" + button + R"("})";
-}
-std::string Tap(int index) {
-    return R"({"cmd":"tap","index":)" + std::to_string(index) + "}";
-}
-std::string Advance(double seconds) {
-    return R"({"cmd":"advance","seconds":)" + std::to_string(seconds) + "}";
-}
-std::string Drag(const std::vector<int>& path) {
-    return Json{{"cmd", "drag"}, {"path", path}}.dump();
-}
-const std::string kState = R"({"cmd":"state"})";
+using testing_support::protocol::Advance;
+using testing_support::protocol::Drag;
+using testing_support::protocol::kState;
+using testing_support::protocol::Press;
+using testing_support::protocol::Tap;
 
 class BoosterProtocol : public testing::Test {
   protected:
@@ -43,43 +33,21 @@ class BoosterProtocol : public testing::Test {
     };
 
     std::vector<Json> Run(const Saved& saved, const std::vector<std::string>& commands) {
-        Json grid = Json::array();
-        for (std::size_t i = 0; i < saved.board.size(); ++i) {
-            const int v = saved.board[i];
-            grid.push_back({{"_weight", v == 0 ? 5 : v},
-                            {"_value", v == 0 ? -1 : v},
-                            {"_currentIndex", i},
-                            {"_cellView", {{"instanceID", 0}}}});
-        }
         const Json prefs = {{"Tutorial", 1},
                             {"LevelsReload", 2},
-                            {"LastGrid", Json{{"Grid", grid}}.dump()},
+                            {"LastGrid", testing_support::protocol::SavedBoard(saved.board)},
                             {"BonusTip", saved.tip},
                             {"BonusBomb", saved.bomb},
                             {"BonusClear", saved.clear},
                             {"BonusUndo", saved.undo}};
-        std::ofstream(dir.path() / "prefs.json") << prefs.dump();
-        {
-            std::ofstream script(dir.path() / "script.jsonl");
-            for (const auto& c : commands) {
-                script << c << '\n';
-            }
-        }
-        const auto run = testing_support::RunNumbers(
-            "--headless --seed 3 --now 2026-12-23T10:00:00 --lang " + saved.language +
-                " --data-dir " + (dir.path() / "data").string() + " --prefs " +
-                (dir.path() / "prefs.json").string() + " --script " +
-                (dir.path() / "script.jsonl").string(),
-            false);
+        const auto run = testing_support::protocol::RunScript(dir.path(), commands, prefs,
+                                                              "--lang " + saved.language);
         EXPECT_EQ(run.status, 0);
-        std::vector<Json> replies;
-        std::istringstream lines(run.output);
-        for (std::string line; std::getline(lines, line);) {
-            replies.push_back(Json::parse(line, nullptr, false));
-            EXPECT_EQ(replies.back()["ok"], true) << line;
+        for (const Json& reply : run.replies) {
+            EXPECT_EQ(reply.value("ok", false), true) << reply.dump();
         }
-        EXPECT_EQ(replies.size(), commands.size());
-        return replies;
+        EXPECT_EQ(run.replies.size(), commands.size());
+        return run.replies;
     }
 
     static int Count(const Json& reply, const std::string& booster) {

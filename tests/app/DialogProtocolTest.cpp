@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ProtocolScript.h"
 #include "support/RunBinary.h"
 #include "support/TempDir.h"
 
@@ -21,16 +22,9 @@ class DialogProtocol : public testing::Test {
   protected:
     // A returning player whose saved board is one row, 1 and 9: one pair wins the level.
     std::vector<Json> Run(const std::vector<std::string>& commands) {
-        Json grid = Json::array();
-        for (int i = 0; i < 2; ++i) {
-            const int digit = i == 0 ? 1 : 9;
-            grid.push_back({{"_weight", digit},
-                            {"_value", digit},
-                            {"_currentIndex", i},
-                            {"_cellView", {{"instanceID", 0}}}});
-        }
-        const Json prefs = {
-            {"Tutorial", 1}, {"LevelsReload", 2}, {"LastGrid", Json{{"Grid", grid}}.dump()}};
+        const Json prefs = {{"Tutorial", 1},
+                            {"LevelsReload", 2},
+                            {"LastGrid", testing_support::protocol::SavedBoard({1, 9})}};
         std::ofstream(dir.path() / "prefs.json") << prefs.dump();
         {
             std::ofstream script(dir.path() / "script.jsonl");

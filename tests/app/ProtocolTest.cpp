@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/io/KeyValueStore.h"
+#include "support/ProtocolScript.h"
 #include "support/RunBinary.h"
 #include "support/TempDir.h"
 
@@ -46,15 +47,7 @@ class Protocol : public testing::Test {
     }
 
     static std::string Board(const std::vector<int>& values) {
-        Json grid = Json::array();
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            const int v = values[i];
-            grid.push_back({{"_weight", v == 0 ? 5 : v},
-                            {"_value", v == 0 ? -1 : v},
-                            {"_currentIndex", i},
-                            {"_cellView", {{"instanceID", 0}}}});
-        }
-        return Json{{"Grid", grid}}.dump();
+        return testing_support::protocol::SavedBoard(values);
     }
 
     static Json Returning(const std::vector<int>& board) {

@@ -10,6 +10,7 @@
 #include "app/automation/StateReport.h"
 #include "game/alerts/Alerts.h"
 #include "support/GameSceneFixture.h"
+#include "support/ProtocolScript.h"
 #include "support/RunBinary.h"
 #include "support/TempDir.h"
 
@@ -40,15 +41,9 @@ class StateProtocol : public testing::Test {
   protected:
     // A returning player whose saved board is one row, 1 and 9: one pair wins the level.
     static Json OnePairLeft() {
-        Json grid = Json::array();
-        for (int i = 0; i < 2; ++i) {
-            const int digit = i == 0 ? 1 : 9;
-            grid.push_back({{"_weight", digit},
-                            {"_value", digit},
-                            {"_currentIndex", i},
-                            {"_cellView", {{"instanceID", 0}}}});
-        }
-        return {{"Tutorial", 1}, {"LevelsReload", 2}, {"LastGrid", Json{{"Grid", grid}}.dump()}};
+        return {{"Tutorial", 1},
+                {"LevelsReload", 2},
+                {"LastGrid", testing_support::protocol::SavedBoard({1, 9})}};
     }
 
     // The state of every reply that carries one, in order.

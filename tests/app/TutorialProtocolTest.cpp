@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "support/RunBinary.h"
+#include "support/ProtocolScript.h"
 #include "support/TempDir.h"
 
 // A fresh install played through its tutorial like a new player, through the headless program:
@@ -18,16 +17,10 @@ namespace {
 
 using Json = nlohmann::json;
 
-std::string Press(const std::string& button) {
-    return R"({"cmd":"press","button":")" + button + R"("})";
-}
-std::string Tap(int index) {
-    return R"({"cmd":"tap","index":)" + std::to_string(index) + "}";
-}
-std::string Advance(double seconds) {
-    return R"({"cmd":"advance","seconds":)" + std::to_string(seconds) + "}";
-}
-const std::string kState = R"({"cmd":"state"})";
+using testing_support::protocol::Advance;
+using testing_support::protocol::kState;
+using testing_support::protocol::Press;
+using testing_support::protocol::Tap;
 const std::string kQuit = R"({"cmd":"app","event":"quit"})";
 
 // The English texts the player reads, by their place in the language file's lists.
@@ -70,32 +63,17 @@ class TutorialProtocol : public testing::Test {
     };
 
     std::map<std::string, Json> Run(const Script& script, const Json& prefs = Json()) {
-        {
-            std::ofstream out(dir.path() / "script.jsonl");
-            for (const auto& c : script.commands) {
-                out << c << '\n';
-            }
-        }
-        std::string args = "--headless --seed 3 --now 2026-12-23T10:00:00 --data-dir " +
-                           (dir.path() / "data").string() + " --script " +
-                           (dir.path() / "script.jsonl").string();
-        if (!prefs.is_null()) {
-            std::ofstream(dir.path() / "prefs.json") << prefs.dump();
-            args += " --prefs " + (dir.path() / "prefs.json").string();
-        }
-        const auto run = testing_support::RunNumbers(args, false);
+        const auto run = testing_support::protocol::RunScript(dir.path(), script.commands, prefs);
         EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.replies.size(), script.commands.size());
         std::map<std::string, Json> states;
-        std::istringstream lines(run.output);
-        std::size_t i = 0;
-        for (std::string line; std::getline(lines, line); ++i) {
-            const Json reply = Json::parse(line, nullptr, false);
-            EXPECT_EQ(reply["ok"], true) << line;
+        for (std::size_t i = 0; i < run.replies.size(); ++i) {
+            const Json& reply = run.replies[i];
+            EXPECT_EQ(reply.value("ok", false), true) << reply.dump();
             if (i < script.labels.size() && !script.labels[i].empty()) {
                 states[script.labels[i]] = reply["state"];
             }
         }
-        EXPECT_EQ(i, script.commands.size());
         return states;
     }
 
@@ -338,14 +316,6 @@ TEST_F(TutorialProtocol, LeavingBeforeTheEndStartsItOverOnAFreshBoard) {
 
 // Outside the tutorial the hint's pair is shown by the same finger, until it is played.
 TEST_F(TutorialProtocol, AHintShowsTheFingerBetweenItsPairUntilOneOfThemIsCleared) {
-    Json grid = Json::array();
-    const std::vector<int> board = {2, 5, 7, 3, 5, 4, 7, 6, 1};  // one pair: 7 and 3
-    for (std::size_t i = 0; i < board.size(); ++i) {
-        grid.push_back({{"_weight", board[i]},
-                        {"_value", board[i]},
-                        {"_currentIndex", i},
-                        {"_cellView", {{"instanceID", 0}}}});
-    }
     Script s;
     s.Do(Press("tip"));
     s.Do(Advance(1.2));
@@ -357,7 +327,8 @@ TEST_F(TutorialProtocol, AHintShowsTheFingerBetweenItsPairUntilOneOfThemIsCleare
     auto st = Run(s, Json{{"Tutorial", 1},
                           {"LevelsReload", 2},
                           {"BonusTip", 1},
-                          {"LastGrid", Json{{"Grid", grid}}.dump()}});
+                          {"LastGrid", testing_support::protocol::SavedBoard(
+                                           {2, 5, 7, 3, 5, 4, 7, 6, 1})}});  // one pair: 7, 3
     EXPECT_EQ(st["at the first"]["tutorialStage"], "Tip");
     EXPECT_TRUE(PointsAt(st["at the first"], 2));
     EXPECT_TRUE(PointsAt(st["at the second"], 3));

@@ -2,8 +2,10 @@
 
 namespace numbers {
 
-std::string Languages::GetTextById(std::string_view id) const {
-    std::string found;
+namespace {
+// Calls `use` with the field of that exact name, when it is of kind Member.
+template <class Member, class Use>
+void WithField(const Languages& lang, std::string_view id, Use use) {
     bool matched = false;
     std::apply(
         [&](const auto&... field) {
@@ -13,36 +15,27 @@ std::string Languages::GetTextById(std::string_view id) const {
                         return;
                     }
                     matched = true;
-                    using Member = std::decay_t<decltype(this->*(field.member))>;
-                    if constexpr (std::is_same_v<Member, std::string>) {
-                        found = this->*(field.member);
+                    using Found = std::decay_t<decltype(lang.*(field.member))>;
+                    if constexpr (std::is_same_v<Found, Member>) {
+                        use(lang.*(field.member));
                     }
                 }(),
                 ...);
         },
-        JsonFields());
+        Languages::JsonFields());
+}
+}  // namespace
+
+std::string Languages::GetTextById(std::string_view id) const {
+    std::string found;
+    WithField<std::string>(*this, id, [&](const std::string& text) { found = text; });
     return found;
 }
 
 std::string Languages::GetEntryById(std::string_view id, std::size_t index) const {
     std::string found;
-    bool matched = false;
-    std::apply(
-        [&](const auto&... field) {
-            (
-                [&] {
-                    if (matched || field.name != id) {
-                        return;
-                    }
-                    matched = true;
-                    using Member = std::decay_t<decltype(this->*(field.member))>;
-                    if constexpr (std::is_same_v<Member, std::vector<std::string>>) {
-                        found = Entry(this->*(field.member), index);
-                    }
-                }(),
-                ...);
-        },
-        JsonFields());
+    WithField<std::vector<std::string>>(
+        *this, id, [&](const std::vector<std::string>& list) { found = Entry(list, index); });
     return found;
 }
 

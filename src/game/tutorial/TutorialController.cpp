@@ -352,36 +352,34 @@ void TutorialController::AppendPress(engine::Sequence& sequence, engine::Vec2 po
 
 void TutorialController::SetFingerMoveFromTo(engine::Vec2 firstPoint, engine::Vec2 secondPoint,
                                              int /*loops*/) {
-    if (finger.Get() == nullptr) {
-        return;
-    }
-    KillFingerMove();
-    _fingerMoveSeq = engine::Tweens::Sequence();
-    ShowFinger(fingerMove);
-    AppendPress(*_fingerMoveSeq, firstPoint);
-    AppendPress(*_fingerMoveSeq, secondPoint);
     const engine::Ref<TutorialController> self(this);
-    _fingerMoveSeq->AppendCallback([self] {
-        TutorialController* tutorial = self.Get();
-        if (engine::Image* f = tutorial != nullptr ? tutorial->finger.Get() : nullptr) {
-            const engine::Screen& screen = engine::Screen::Get();
-            f->transform().SetPosition({static_cast<float>(screen.width) * 0.5F,
-                                        static_cast<float>(screen.height) * 0.5F});
-        }
+    LoopFinger([&](engine::Sequence& sequence) {
+        AppendPress(sequence, firstPoint);
+        AppendPress(sequence, secondPoint);
+        sequence.AppendCallback([self] {
+            TutorialController* tutorial = self.Get();
+            if (engine::Image* f = tutorial != nullptr ? tutorial->finger.Get() : nullptr) {
+                const engine::Screen& screen = engine::Screen::Get();
+                f->transform().SetPosition({static_cast<float>(screen.width) * 0.5F,
+                                            static_cast<float>(screen.height) * 0.5F});
+            }
+        });
     });
-    _fingerMoveSeq->SetTarget(finger.Get()->gameObject());
-    _fingerMoveSeq->SetLoops(-1);
 }
 
 void TutorialController::SetFingerMoveFromTo(engine::Vec2 firstPoint, int /*loops*/) {
+    LoopFinger([&](engine::Sequence& sequence) { AppendPress(sequence, firstPoint); });
+}
+
+void TutorialController::LoopFinger(const std::function<void(engine::Sequence&)>& steps) {
     if (finger.Get() == nullptr) {
         return;
     }
-    // A second loop left running would fight this one over the same finger.
+    // A loop left running would fight the new one over the same finger.
     KillFingerMove();
     _fingerMoveSeq = engine::Tweens::Sequence();
     ShowFinger(fingerMove);
-    AppendPress(*_fingerMoveSeq, firstPoint);
+    steps(*_fingerMoveSeq);
     _fingerMoveSeq->SetTarget(finger.Get()->gameObject());
     _fingerMoveSeq->SetLoops(-1);
 }

@@ -82,6 +82,8 @@ class TutorialController final : public engine::Component {
 
     void SetFingerMoveFromTo(engine::Vec2 firstPoint, engine::Vec2 secondPoint, int loops = -1);
     void SetFingerMoveFromTo(engine::Vec2 firstPoint, int loops = -1);
+    // Starts the endless loop that `steps` append, in place of any running one.
+    void LoopFinger(const std::function<void(engine::Sequence&)>& steps);
     void KillFingerMove();
     void ShowFinger(const std::string& sprite);
     void AppendPress(engine::Sequence& sequence, engine::Vec2 point);
