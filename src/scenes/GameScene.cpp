@@ -14,12 +14,15 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/alerts/Alerts.h"
+#include "game/alerts/TestAlert.h"
 #include "game/analytics/AnalyticController.h"
 #include "game/bonus/BonusController.h"
 #include "game/bonus/RewardedAdGate.h"
 #include "game/controllers/CellClickController.h"
 #include "game/controllers/ClickController.h"
 #include "game/controllers/GridController.h"
+#include "game/daily/DailyAlert.h"
+#include "game/daily/TimerController.h"
 #include "game/helpers/AudioSourcePlayer.h"
 #include "game/infrastructure/ProjectContext.h"
 #include "game/infrastructure/SceneContext.h"
@@ -172,10 +175,34 @@ Panel MakePanel(GameObject& canvas, const std::string& name, const Rect& cardAre
     return {&holder, &panel, &card};
 }
 
-void BuildAlerts(GameObject& canvas, numbers::AudioSourcePlayer& player) {
+void Localized(engine::Button& button, const char* textId) {
+    // A made button's label is its first child.
+    button.gameObject().GetChild(0).AddComponent<numbers::Localize>().textID = textId;
+}
+
+// The daily reward's panel: a title, the booster to be won and the button that claims it.
+numbers::DailyAlert& BuildDailyPanel(GameObject& root) {
+    auto& daily = root.AddComponent<numbers::DailyAlert>();
+    const Panel panel = MakePanel(root, "DailyAlert", {70, 280, 400, 380});
+    GameObject& title = MakeRect(panel.card, "Title", {20, 24, 360, 50});
+    daily.Title = &AddText(title, "", 30.0F, Palette::Ink);
+    GameObject& picture = MakeRect(panel.card, "Bonus", {130, 96, 140, 140});
+    daily.GetBonusImage = &AddImage(picture, Palette::White);
+    GameObject& day = MakeRect(panel.card, "Day", {20, 244, 360, 30});
+    daily.Day = &AddText(day, "", 18.0F, Palette::Muted);
+    daily.ButtonGet =
+        &MakeButton(panel.card, "Get", {90, 290, 220, 60}, "", Palette::Accent, Palette::White);
+    Localized(*daily.ButtonGet, "PickUpTheReward");
+    daily.Alert = &AddPanelAnimator(*panel.holder, *panel.panel, *panel.card);
+    return daily;
+}
+
+numbers::Alerts& BuildAlerts(GameObject& canvas, numbers::AudioSourcePlayer& player) {
     GameObject& root = MakeRect(&canvas, "Alerts", {0, 0, GameScene::kWidth, GameScene::kHeight});
     auto& alerts = root.AddComponent<numbers::Alerts>();
     auto& popUp = root.AddComponent<numbers::DownloadPopUp>();
+    root.AddComponent<numbers::TestAlert>().alerts = &alerts;
+    BuildDailyPanel(root).sourcePlayer = &player;
     alerts.sourcePlayer = &player;
 
     const Panel message = MakePanel(root, "MessageAlert", {50, 300, 440, 340});
@@ -233,6 +260,7 @@ void BuildAlerts(GameObject& canvas, numbers::AudioSourcePlayer& player) {
     alerts.AlertError = &AddPanelAnimator(*status.holder, *status.panel, *status.card);
     alerts.suc = "success";
     alerts.err = "error";
+    return alerts;
 }
 
 numbers::Bonus& MakeBooster(GameObject& parent, const std::string& name, float x,
@@ -269,6 +297,7 @@ struct BoardParts {
 
 struct TopBarParts {
     engine::Button* toAchievements;
+    engine::Button* daily;
 };
 
 struct BottomBarParts {
@@ -291,11 +320,6 @@ struct AchievementsParts {
     engine::Button* toGame;
 };
 
-void Localized(engine::Button& button, const char* textId) {
-    // A made button's label is its first child.
-    button.gameObject().GetChild(0).AddComponent<numbers::Localize>().textID = textId;
-}
-
 // The score, the achievement bar, the daily timer and the way to the cards.
 TopBarParts BuildTopBar(GameObject& gameScreen) {
     GameObject& topBar = MakeRect(&gameScreen, "TopBar", {0, 0, GameScene::kWidth, 104});
@@ -309,13 +333,21 @@ TopBarParts BuildTopBar(GameObject& gameScreen) {
     AddImage(fill, Palette::Accent, 6.0F).raycastTarget = false;
     auto& slider = achievementBar.AddComponent<engine::Slider>();
     slider.set_fillRect(&fill.transform());
+    // The daily reward's button counts down to the next reward under its caption.
     engine::Button& daily = MakeButton(&topBar, "Daily", {14, 22, 136, 60}, "", Palette::Paper,
                                        Palette::Ink, kTopBarCaption);
+    GameObject& caption = daily.gameObject().GetChild(0);
+    caption.transform().localPosition = {0.0F, -10.0F};
+    caption.transform().size = {136.0F, 30.0F};
     Localized(daily, "Daily");
+    GameObject& countdown = MakeRect(&daily.gameObject(), "Timer", {0, 28, 136, 28});
+    auto& timer = daily.gameObject().AddComponent<numbers::Daily::TimerController>();
+    timer.timerBut = &daily;
+    timer.timer = &AddText(countdown, "", kTopBarCaption, Palette::AccentDark);
     engine::Button& toCards = MakeButton(&topBar, "ToAchievements", {390, 22, 136, 60}, "",
                                          Palette::Paper, Palette::Ink, kTopBarCaption);
     Localized(toCards, "Achievement");
-    return {&toCards};
+    return {&toCards, &daily};
 }
 
 // The scroll view > viewport > grid that holds the tiles.
@@ -511,7 +543,12 @@ void GameScene::Build(engine::World& world) {
     const AchievementsParts achievements = BuildAchievementsScreen(canvas);
     WireScreens(world, gameScreen, *topBar.toAchievements, achievements);
     engine::Image& finger = BuildEffects(canvas);
-    BuildAlerts(canvas, *sounds.dialogs);
+    numbers::Alerts& alerts = BuildAlerts(canvas, *sounds.dialogs);
+    topBar.daily->onClick.AddPersistentListener([&alerts] {
+        if (auto* hook = alerts.GetComponent<numbers::TestAlert>()) {
+            hook->GetDailyReward();
+        }
+    });
 
     GameObject& managerObject = world.CreateObject("GameManager");
     managerObject.AddComponent<numbers::GameManager>().sourcePlayer =
@@ -521,6 +558,7 @@ void GameScene::Build(engine::World& world) {
     numbers::GridController& controller =
         BuildBoardControllers(world, board, bottomBar, sounds, settings, events);
     bottomBar.boosters->sourcePlayer = sounds.boosters;
+    alerts.GetComponent<numbers::DailyAlert>()->BonusController = bottomBar.boosters;
     auto& tutorial = world.CreateObject("Tutorial").AddComponent<numbers::TutorialController>();
     tutorial.gridController = &controller;
     tutorial.restart = bottomBar.restart;

@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "engine/core/World.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/alerts/Alerts.h"
 #include "game/alerts/DownloadPopUp.h"
+#include "game/daily/DailyAlert.h"
+#include "game/daily/TimerController.h"
 
 namespace app {
 
@@ -71,6 +74,19 @@ Json YesNo(const numbers::Alerts* alerts, const numbers::DownloadPopUp* popUp) {
 }
 
 }  // namespace
+
+nlohmann::ordered_json DailyReport(const engine::World& world) {
+    const numbers::Alerts* alerts = numbers::Alerts::AlertCall();
+    const numbers::DailyAlert* panel =
+        alerts != nullptr ? alerts->GetComponent<numbers::DailyAlert>() : nullptr;
+    const auto* timer = world.FindObjectOfType<numbers::Daily::TimerController>(true);
+    return {{"timer", timer != nullptr ? TextOf(timer->timer) : std::string()},
+            {"interactable",
+             timer != nullptr && timer->timerBut != nullptr && timer->timerBut->IsInteractable()},
+            {"shown", panel != nullptr && Shown(panel->Alert)},
+            {"title", panel != nullptr ? TextOf(panel->Title) : std::string()},
+            {"reward", panel != nullptr ? PictureOf(panel->GetBonusImage) : std::string()}};
+}
 
 nlohmann::ordered_json AlertsReport() {
     const numbers::Alerts* alerts = numbers::Alerts::AlertCall();

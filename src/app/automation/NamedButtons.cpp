@@ -6,6 +6,7 @@
 #include "game/alerts/DownloadPopUp.h"
 #include "game/bonus/BonusController.h"
 #include "game/controllers/GridController.h"
+#include "game/daily/DailyAlert.h"
 
 namespace app {
 
@@ -70,6 +71,14 @@ const std::vector<NamedButton>& NamedButtons() {
          [](engine::World&) {
              numbers::DownloadPopUp* popUp = numbers::DownloadPopUp::Instance();
              return popUp != nullptr ? popUp->NoBut : nullptr;
+         }},
+        {"daily", [](engine::World& w) { return ButtonNamed(w, "Daily"); }},
+        {"dailyGet",
+         [](engine::World&) {
+             numbers::Alerts* alerts = numbers::Alerts::AlertCall();
+             auto* panel =
+                 alerts != nullptr ? alerts->GetComponent<numbers::DailyAlert>() : nullptr;
+             return panel != nullptr ? panel->ButtonGet : nullptr;
          }},
         {"screen:game", [](engine::World& w) { return ButtonNamed(w, "ToGame"); }},
         {"screen:achievements", [](engine::World& w) { return ButtonNamed(w, "ToAchievements"); }},

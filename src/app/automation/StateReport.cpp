@@ -137,6 +137,7 @@ const std::vector<Field>& Fields() {
          }},
         {"boosters", [](backends::HeadlessEngine&) { return Boosters(); }},
         {"alerts", [](backends::HeadlessEngine&) { return AlertsReport(); }},
+        {"daily", [](backends::HeadlessEngine& h) { return DailyReport(h.world()); }},
         {"language", [](backends::HeadlessEngine& h) { return Json(Language(h.world())); }},
         {"tutorialStage", [](backends::HeadlessEngine&) { return TutorialStage(); }},
         {"finger", [](backends::HeadlessEngine&) { return Finger(); }},

@@ -3,7 +3,9 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/daily/DailyAlert.h"
 #include "game/helpers/AudioSourcePlayer.h"
 #include "game/scriptables/StaticData.h"
 #include "game/utils/Wait.h"
@@ -53,6 +55,10 @@ engine::Animator* Alerts::AnimatorOf(Panel panel) const {
             return DownloadAlert;
         case kStatus:
             return AlertError;
+        case kDaily: {
+            const DailyAlert* daily = GetComponent<DailyAlert>();
+            return daily != nullptr ? daily->Alert : nullptr;
+        }
         case kPanelCount:
             break;
     }
@@ -65,7 +71,7 @@ bool Alerts::PanelBusy(Panel panel) const {
 }
 
 bool Alerts::AnyPanelBusy() const {
-    for (const Panel panel : {kMessage, kYesNo, kStatus}) {
+    for (const Panel panel : {kMessage, kYesNo, kStatus, kDaily}) {
         if (PanelBusy(panel)) {
             return true;
         }
@@ -106,6 +112,10 @@ bool Alerts::TakeYesNoAnswer() {
     return Answer(kYesNo);
 }
 
+bool Alerts::TakeDailyAnswer() {
+    return Answer(kDaily);
+}
+
 void Alerts::Route(Request request) {
     const auto panel = static_cast<Panel>(request.index());
     if (open_[panel]) {
@@ -126,8 +136,10 @@ void Alerts::Show(Request request) {
                 ShowMessage(std::move(call));
             } else if constexpr (std::is_same_v<T, YesNoCall>) {
                 ShowYesNo(std::move(call));
-            } else {
+            } else if constexpr (std::is_same_v<T, StatusCall>) {
                 ShowStatus(call);
+            } else if (DailyAlert* daily = GetComponent<DailyAlert>()) {
+                daily->ShowNextReward();
             }
         },
         std::move(request));
@@ -357,6 +369,14 @@ void Alerts::CallSuccess(const std::string& Txt) {
 
 void Alerts::CallError(const std::string& Txt) {
     Route(StatusCall{false, Txt});
+}
+
+void Alerts::CallDailyAlert() {
+    if (GetComponent<DailyAlert>() == nullptr) {
+        engine::Debug::LogError("There is no daily panel to open");
+        return;
+    }
+    Route(DailyCall{});
 }
 
 void Alerts::ShowStatus(const StatusCall& call) {

@@ -20,6 +20,7 @@
 namespace numbers {
 
 class AudioSourcePlayer;
+class DailyAlert;
 
 // Every dialog of the game: the message panel (one button, a picture, confetti), the yes/no
 // panel and the status panel. Panels open and close by their animators' "Show" and "Hide".
@@ -63,6 +64,8 @@ class Alerts final : public engine::Component {
                              const std::string& BtnNo, const std::string& BtnYes);
     void CallSuccess(const std::string& Txt);
     void CallError(const std::string& Txt);
+    // The daily reward's panel, showing the booster the next claim grants.
+    void CallDailyAlert();
 
     // True while any dialog is on screen, opening or closing, or waits its turn: the board waits
     // for its decision.
@@ -71,6 +74,8 @@ class Alerts final : public engine::Component {
     // A press of a yes/no button: true, and the panel starts closing, when it answers the
     // dialog on screen; false for a press that answers nothing (the panel already closes).
     bool TakeYesNoAnswer();
+    // The same for the daily panel's get button: true once, for the panel on screen.
+    bool TakeDailyAnswer();
 
     // How long the status panel stays up without a tap.
     static constexpr float kStatusSeconds = 2.0F;
@@ -79,7 +84,7 @@ class Alerts final : public engine::Component {
     void Update() override;
 
   private:
-    enum Panel { kMessage, kYesNo, kStatus, kPanelCount };
+    enum Panel { kMessage, kYesNo, kStatus, kDaily, kPanelCount };
     struct ButtonFlags {
         bool yes = true;
         bool no = true;
@@ -107,8 +112,9 @@ class Alerts final : public engine::Component {
         bool success = true;
         std::string text;
     };
+    struct DailyCall {};
     // In the order of Panel, so a request's index names its panel.
-    using Request = std::variant<MessageCall, YesNoCall, StatusCall>;
+    using Request = std::variant<MessageCall, YesNoCall, StatusCall, DailyCall>;
 
     engine::Animator* AnimatorOf(Panel panel) const;
     bool PanelBusy(Panel panel) const;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace numbers::Daily {
+
+// The daily reward's button: it counts down to the next reward and can be pressed once it is
+// due.
+class TimerController final : public engine::Component {
+  public:
+    engine::Button* timerBut = nullptr;
+    engine::Text* timer = nullptr;
+
+    // The next reward's time less the local time now; zero or less when it is due.
+    std::chrono::microseconds GetTimeLeft() const;
+    // "hh:mm:ss" of a span, its hours counted within a day (0 to 23).
+    static std::string Format(std::chrono::microseconds left);
+
+    void Update() override;
+};
+
+}  // namespace numbers::Daily

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "support/ProtocolScript.h"
+#include "support/TempDir.h"
+
+// The daily reward as a returning player meets it: the timer button, its panel and the claim,
+// with the wall clock moved between claims.
+
+namespace {
+
+using Json = nlohmann::json;
+using testing_support::protocol::Advance;
+using testing_support::protocol::kState;
+using testing_support::protocol::Press;
+
+std::string MoveClock(double seconds) {
+    return R"({"cmd":"clock","advance":)" + std::to_string(seconds) + "}";
+}
+
+class DailyProtocol : public testing::Test {
+  protected:
+    std::vector<Json> Run(const std::vector<std::string>& commands) {
+        const Json prefs = {{"Tutorial", 1},
+                            {"LevelsReload", 2},
+                            {"LastGrid", testing_support::protocol::SavedBoard({1, 9, 3})}};
+        const auto run = testing_support::protocol::RunScript(dir.path(), commands, prefs);
+        EXPECT_EQ(run.status, 0);
+        for (const Json& reply : run.replies) {
+            EXPECT_EQ(reply.value("ok", false), true) << reply.dump();
+        }
+        return run.replies;
+    }
+    // Opens the panel, reads it, claims, reads again.
+    static void Claim(std::vector<std::string>& script) {
+        script.push_back(Press("daily"));
+        script.push_back(Advance(0.3));
+        script.push_back(kState);
+        script.push_back(Press("dailyGet"));
+        script.push_back(Press("dailyGet"));  // a second press while it closes
+        script.push_back(Advance(0.5));
+        script.push_back(kState);
+    }
+    static int Count(const Json& reply, const std::string& booster) {
+        return reply["state"]["boosters"][booster]["count"].get<int>();
+    }
+
+    testing_support::TempDir dir;
+};
+
+TEST_F(DailyProtocol, AFreshStartIsDueAndAClaimGrantsTheFirstEntryThenWaitsEightHours) {
+    std::vector<std::string> script = {Advance(0.2), kState};
+    Claim(script);
+    const auto r = Run(script);
+    ASSERT_EQ(r.size(), 9U);
+    const Json& before = r[1]["state"]["daily"];
+    EXPECT_TRUE(before["interactable"]);
+    EXPECT_EQ(before["timer"], "Collect!");
+    EXPECT_FALSE(before["shown"]);
+    const Json& open = r[4]["state"]["daily"];
+    EXPECT_TRUE(open["shown"]);
+    EXPECT_EQ(open["title"], "Daily reward");
+    EXPECT_EQ(open["reward"], "tip") << "entry 0 is one hint";
+    const Json& after = r[8]["state"];
+    EXPECT_FALSE(after["daily"]["shown"]);
+    EXPECT_FALSE(after["daily"]["interactable"]);
+    const std::string timer = after["daily"]["timer"];
+    EXPECT_TRUE(timer == "07:59:59" || timer == "07:59:58") << timer;
+    EXPECT_EQ(Count(r[8], "Tip"), 1) << "one claim for one opening";
+    EXPECT_EQ(Count(r[8], "Bomb"), 0);
+    EXPECT_EQ(after["prefs"]["BonusTip"], 1) << "stored with the claim";
+    EXPECT_EQ(after["prefs"]["DayInRowForBonus"], 1);
+}
+
+TEST_F(DailyProtocol, FifteenClaimsGoRoundTheTableAndTheSixteenthGrantsTheFirstEntryAgain) {
+    std::vector<std::string> script;
+    for (int claim = 0; claim < 15; ++claim) {
+        Claim(script);
+        script.push_back(MoveClock(8 * 3600 + 1));
+        script.push_back(Advance(0.1));
+    }
+    script.push_back(Press("daily"));
+    script.push_back(Advance(0.3));
+    script.push_back(kState);
+    const auto r = Run(script);
+    ASSERT_FALSE(r.empty());
+    EXPECT_EQ(r.back()["state"]["daily"]["reward"], "tip");
+    EXPECT_EQ(r.back()["state"]["prefs"]["DayInRowForBonus"], 15);
+    EXPECT_EQ(r.back()["state"]["prefs"]["DayInRow"], 16);
+}
+
+TEST_F(DailyProtocol, AClockSetBackTwoDaysShowsOnlyTheHoursLeft) {
+    std::vector<std::string> script;
+    Claim(script);
+    script.push_back(MoveClock(-2 * 24 * 3600));
+    script.push_back(Advance(0.1));
+    script.push_back(kState);
+    const auto r = Run(script);
+    ASSERT_EQ(r.size(), 10U);
+    const Json& daily = r[9]["state"]["daily"];
+    EXPECT_FALSE(daily["interactable"]);
+    const std::string timer = daily["timer"];
+    EXPECT_TRUE(timer == "07:59:59" || timer == "07:59:58") << "56 hours left, shown as " << timer;
+}
+
+}  // namespace
