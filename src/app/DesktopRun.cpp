@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/DesktopServices.h"
 #include "app/QuitSignals.h"
 #include "app/SafeOutputFile.h"
 #include "backends/desktop/FileAnalytics.h"
@@ -45,9 +46,11 @@ int RunWindow(const Options& options, const LaunchSettings& settings) {
     // Only a window nudges the board: offscreen pictures and headless runs keep still.
     backends::NudgingHaptics haptics(scenes::GameScene::kBoardName);
     backends::FileAnalytics analytics(settings.analyticsFile);
-    engine::Engine engine(settings.config,
-                          engine::Backend{&clock, &platform->input(), &platform->renderer(),
-                                          platform->audio(), &haptics, &analytics});
+    DesktopServices services(settings);
+    engine::Backend backend{&clock,   &platform->input(), &platform->renderer(), platform->audio(),
+                            &haptics, &analytics};
+    services.Lend(backend);
+    engine::Engine engine(settings.config, backend);
     analytics.SetClock(&engine.wallClock());
     StartGame(engine, settings);
     // A board at rest should not keep a processor busy: draw only what changed, and rest
@@ -85,9 +88,11 @@ int RunScreenshot(const Options& options, const LaunchSettings& settings) {
     engine::ManualClock clock;
     backends::RecordingHaptics haptics;
     backends::FileAnalytics analytics(settings.analyticsFile);
-    engine::Engine engine(
-        settings.config, engine::Backend{&clock, &platform->input(), &platform->renderer(), nullptr,
-                                         &haptics, &analytics});
+    DesktopServices services(settings);
+    engine::Backend backend{&clock,  &platform->input(), &platform->renderer(),
+                            nullptr, &haptics,           &analytics};
+    services.Lend(backend);
+    engine::Engine engine(settings.config, backend);
     analytics.SetClock(&engine.wallClock());
     StartGame(engine, settings);
     const int frames = std::max(1, options.frames.value_or(120));

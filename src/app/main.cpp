@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DesktopRun.h"
+#include "app/DesktopServices.h"
 #include "app/Launch.h"
 #include "app/LineReader.h"
 #include "app/QuitSignals.h"
@@ -25,7 +26,8 @@ int RunHeadless(const app::Options& options, const app::LaunchSettings& settings
         std::fprintf(stderr, "numbers: cannot read the script %s\n", options.script->c_str());
         return 2;
     }
-    backends::HeadlessEngine host(settings.config, settings.analyticsFile);
+    app::DesktopServices services(settings);
+    backends::HeadlessEngine host(settings.config, settings.analyticsFile, services.ForHeadless());
     app::StartGame(host.engine(), settings);
     host.Step();
     app::AutomationProtocol protocol(

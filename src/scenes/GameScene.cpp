@@ -30,6 +30,7 @@
 #include "game/level/ViewSimpleLevel.h"
 #include "game/localization/Localize.h"
 #include "game/localization/Res.h"
+#include "game/notifications/VantorPushNotifi.h"
 #include "game/score/DynamicScore.h"
 #include "game/score/Score.h"
 #include "game/screens/GameManager.h"
@@ -570,6 +571,8 @@ void GameScene::Build(engine::World& world) {
     tutorial.finger = &finger;
     tutorial.fingerMove = "finger";
     tutorial.fingerClick = "finger_press";
+
+    world.CreateObject("Notifications").AddComponent<numbers::Notifications::VantorPushNotifi>();
 
     auto& context = world.CreateObject("SceneContext").AddComponent<numbers::SceneContext>();
     context.Install(numbers::ProjectContext::Find(world));

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/ProtocolScript.h"
@@ -104,6 +107,66 @@ TEST_F(DailyProtocol, AClockSetBackTwoDaysShowsOnlyTheHoursLeft) {
     EXPECT_FALSE(daily["interactable"]);
     const std::string timer = daily["timer"];
     EXPECT_TRUE(timer == "07:59:59" || timer == "07:59:58") << "56 hours left, shown as " << timer;
+}
+
+// "YYYY-MM-DDTHH:MM" of the start of the script plus whole hours (the script starts at
+// 2026-12-23T10:00).
+std::string HoursAfterStart(int later) {
+    using namespace std::chrono;
+    const local_seconds start = local_days{year{2026} / December / 23} + hours(10);
+    const local_seconds at = start + hours(later);
+    const auto day = floor<days>(at);
+    const year_month_day date{day};
+    const hh_mm_ss clock{at - day};
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<int>(clock.hours().count()),
+                  static_cast<int>(clock.minutes().count()));
+    return text;
+}
+
+TEST_F(DailyProtocol, LeavingPlansTheRemindersAndComingBackWithdrawsThem) {
+    std::vector<std::string> script;
+    Claim(script);
+    script.push_back(MoveClock(3 * 3600));
+    script.push_back(R"({"cmd":"app","event":"blur"})");
+    script.push_back(kState);
+    script.push_back(R"({"cmd":"app","event":"focus"})");
+    script.push_back(kState);
+    const auto r = Run(script);
+    ASSERT_EQ(r.size(), 12U);
+    const Json& planned = r[9]["state"]["notifications"];
+    ASSERT_EQ(planned.size(), 32U) << "the reward, half a day, and 30 daily reminders";
+    std::vector<std::pair<int, std::string>> seen;
+    for (const Json& n : planned) {
+        seen.emplace_back(n["id"].get<int>(), n["time"].get<std::string>().substr(0, 16));
+        EXPECT_EQ(n["small"], "m0");
+        EXPECT_FALSE(n["title"].get<std::string>().empty());
+        EXPECT_FALSE(n["text"].get<std::string>().empty());
+    }
+    EXPECT_EQ(seen[0], std::make_pair(0, HoursAfterStart(8))) << "5 hours after leaving";
+    EXPECT_EQ(planned[0]["large"], "m1");
+    EXPECT_EQ(planned[0]["title"], "Your daily reward is ready");
+    EXPECT_EQ(seen[1], std::make_pair(1, HoursAfterStart(3 + 11)));
+    EXPECT_EQ(planned[1]["large"], "m2");
+    for (int k = 0; k < 30; ++k) {
+        EXPECT_EQ(seen[static_cast<std::size_t>(2 + k)],
+                  std::make_pair(2, HoursAfterStart(3 + 23 + 24 * k)))
+            << k;
+    }
+    EXPECT_EQ(planned[31]["large"], "m3");
+    EXPECT_TRUE(r[11]["state"]["notifications"].empty()) << "coming back withdraws them all";
+}
+
+TEST_F(DailyProtocol, LeavingWithTheRewardDuePlansNoRewardReminder) {
+    const auto r = Run({Advance(0.2), R"({"cmd":"app","event":"blur"})", kState});
+    ASSERT_EQ(r.size(), 3U);
+    const Json& planned = r[2]["state"]["notifications"];
+    ASSERT_EQ(planned.size(), 31U);
+    for (const Json& n : planned) {
+        EXPECT_NE(n["id"], 0);
+    }
 }
 
 }  // namespace

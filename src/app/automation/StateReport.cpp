@@ -7,9 +7,11 @@
 
 #include "app/automation/AlertsReport.h"
 #include "app/automation/NamedButtons.h"
+#include "backends/desktop/FileNotifications.h"
 #include "backends/headless/HeadlessEngine.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/time/DateTimeText.h"
 #include "game/bonus/BonusController.h"
 #include "game/controllers/GridController.h"
 #include "game/localization/Res.h"
@@ -72,6 +74,25 @@ Json Boosters() {
             {"active", bonus != nullptr && bonus->GetActive()}};
     }
     return boosters;
+}
+
+// What would fire while the player is away, in the order it was planned.
+Json Notifications(const engine::World& world) {
+    Json list = Json::array();
+    const auto* file =
+        dynamic_cast<const backends::FileNotifications*>(world.services().notifications);
+    if (file == nullptr) {
+        return list;
+    }
+    for (const auto& s : file->scheduled()) {
+        list.push_back({{"id", s.id},
+                        {"time", engine::FormatIsoDateTime(s.notification.fireTime)},
+                        {"title", s.notification.title},
+                        {"text", s.notification.text},
+                        {"small", s.notification.smallIcon},
+                        {"large", s.notification.largeIcon}});
+    }
+    return list;
 }
 
 Json TutorialStage() {
@@ -139,6 +160,8 @@ const std::vector<Field>& Fields() {
         {"alerts", [](backends::HeadlessEngine&) { return AlertsReport(); }},
         {"daily", [](backends::HeadlessEngine& h) { return DailyReport(h.world()); }},
         {"language", [](backends::HeadlessEngine& h) { return Json(Language(h.world())); }},
+        {"notifications",
+         [](backends::HeadlessEngine& h) { return Notifications(h.engine().world()); }},
         {"tutorialStage", [](backends::HeadlessEngine&) { return TutorialStage(); }},
         {"finger", [](backends::HeadlessEngine&) { return Finger(); }},
         {"snapshots",

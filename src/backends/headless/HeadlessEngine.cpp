@@ -14,7 +14,8 @@ HeadlessEngine::HeadlessEngine(engine::EngineConfig config, std::filesystem::pat
       engine_(std::make_unique<engine::Engine>(
           std::move(config),
           engine::Backend{&clock_, &input_, &renderer_, &audio_, &haptics_, &analytics_,
-                          services.mediation, services.http, services.device, services.settings})) {
+                          services.mediation, services.http, services.device, services.settings,
+                          services.notifications})) {
     analytics_.SetClock(&engine_->wallClock());
 }
 

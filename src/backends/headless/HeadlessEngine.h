@@ -21,6 +21,7 @@ struct HeadlessServices {
     engine::IHttpClient* http = nullptr;
     engine::IDeviceInfo* device = nullptr;
     engine::Settings* settings = nullptr;
+    engine::INotifications* notifications = nullptr;
 };
 
 // The engine with no window: a manual clock, scripted input, a renderer that draws nothing, and

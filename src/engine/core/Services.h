@@ -9,6 +9,7 @@ class IDeviceInfo;
 class IHaptics;
 class IHttpClient;
 class IMediationSdk;
+class INotifications;
 class Input;
 class KeyValueStore;
 class Resources;
@@ -28,6 +29,7 @@ struct Services {
     IHaptics* haptics = nullptr;
     IHttpClient* http = nullptr;
     IMediationSdk* mediation = nullptr;
+    INotifications* notifications = nullptr;
     Input* input = nullptr;
     KeyValueStore* store = nullptr;
     Resources* resources = nullptr;

@@ -37,6 +37,7 @@ Engine::Engine(EngineConfig config, Backend backend)
     s.http = backend_.http;
     s.device = backend_.device;
     s.settings = backend_.settings;
+    s.notifications = backend_.notifications;
     s.input = &input_;
     s.store = store_.get();
     s.resources = resources_.get();

@@ -23,6 +23,7 @@ class IClock;
 class IHaptics;
 class IHttpClient;
 class IMediationSdk;
+class INotifications;
 class IDeviceInfo;
 class Settings;
 class IInputSource;
@@ -41,16 +42,17 @@ struct EngineConfig {
 
 // The platform pieces a backend lends the engine; the engine owns none of them.
 struct Backend {
-    IClock* clock = nullptr;             // required
-    IInputSource* input = nullptr;       // optional: no input at all
-    IRenderer* renderer = nullptr;       // optional: nothing is drawn
-    IAudioOutput* audio = nullptr;       // optional: silence
-    IHaptics* haptics = nullptr;         // optional: no motor
-    IAnalytics* analytics = nullptr;     // optional: events go nowhere
-    IMediationSdk* mediation = nullptr;  // optional: no ad network
-    IHttpClient* http = nullptr;         // optional: no web requests are made
-    IDeviceInfo* device = nullptr;       // optional: nothing is known of the device
-    Settings* settings = nullptr;        // optional: every setting at its default
+    IClock* clock = nullptr;                  // required
+    IInputSource* input = nullptr;            // optional: no input at all
+    IRenderer* renderer = nullptr;            // optional: nothing is drawn
+    IAudioOutput* audio = nullptr;            // optional: silence
+    IHaptics* haptics = nullptr;              // optional: no motor
+    IAnalytics* analytics = nullptr;          // optional: events go nowhere
+    IMediationSdk* mediation = nullptr;       // optional: no ad network
+    IHttpClient* http = nullptr;              // optional: no web requests are made
+    IDeviceInfo* device = nullptr;            // optional: nothing is known of the device
+    Settings* settings = nullptr;             // optional: every setting at its default
+    INotifications* notifications = nullptr;  // optional: reminders go nowhere
 };
 
 // The engine: a world and its services, and the frame that drives them.

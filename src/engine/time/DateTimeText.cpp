@@ -64,4 +64,18 @@ std::optional<LocalTime> ParseGeneralDateTime(std::string_view text) {
     return LocalTime(local_days(date).time_since_epoch() + hours{h} + minutes{m} + seconds{s});
 }
 
+std::string FormatIsoDateTime(LocalTime time) {
+    using namespace std::chrono;
+    const auto day = floor<days>(time);
+    const year_month_day date{day};
+    const hh_mm_ss clock{floor<seconds>(time - day)};
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02uT%02d:%02d:%02d",
+                  static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                  static_cast<unsigned>(date.day()), static_cast<int>(clock.hours().count()),
+                  static_cast<int>(clock.minutes().count()),
+                  static_cast<int>(clock.seconds().count()));
+    return buffer;
+}
+
 }  // namespace engine

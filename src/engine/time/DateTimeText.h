@@ -15,6 +15,9 @@ LocalTime MinDateTime();
 // second are dropped.
 std::string FormatGeneralDateTime(LocalTime time);
 
+// "YYYY-MM-DDTHH:MM:SS", as files and the automation protocol write times.
+std::string FormatIsoDateTime(LocalTime time);
+
 // Reads exactly that form; none for anything else (a date that does not exist included).
 std::optional<LocalTime> ParseGeneralDateTime(std::string_view text);
 
