@@ -13,6 +13,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/achievements/Achievement.h"
+#include "game/achievements/NearestAchive.h"
 #include "game/alerts/Alerts.h"
 #include "game/alerts/TestAlert.h"
 #include "game/analytics/AnalyticController.h"
@@ -23,6 +25,7 @@
 #include "game/controllers/GridController.h"
 #include "game/daily/DailyAlert.h"
 #include "game/daily/TimerController.h"
+#include "game/data/PrefsController.h"
 #include "game/helpers/AudioSourcePlayer.h"
 #include "game/infrastructure/ProjectContext.h"
 #include "game/infrastructure/SceneContext.h"
@@ -334,6 +337,14 @@ TopBarParts BuildTopBar(GameObject& gameScreen) {
     AddImage(fill, Palette::Accent, 6.0F).raycastTarget = false;
     auto& slider = achievementBar.AddComponent<engine::Slider>();
     slider.set_fillRect(&fill.transform());
+    auto& nearest = achievementBar.AddComponent<numbers::NearestAchive>();
+    nearest.slider = &slider;
+    nearest.fill = fill.GetComponent<engine::Image>();
+    nearest.tort = "side1";
+    nearest.colors = {{0x3A, 0xAF, 0xA9, 0xFF},
+                      {0xEF, 0x6F, 0x6C, 0xFF},
+                      {0xF2, 0xA6, 0x3B, 0xFF},
+                      {0x7C, 0x6C, 0xD9, 0xFF}};
     // The daily reward's button counts down to the next reward under its caption.
     engine::Button& daily = MakeButton(&topBar, "Daily", {14, 22, 136, 60}, "", Palette::Paper,
                                        Palette::Ink, kTopBarCaption);
@@ -407,6 +418,52 @@ SoundParts BuildSounds(GameObject& canvas) {
     return {&board, &taps, &dialogs, &boosters};
 }
 
+// What each card stands for: the best score it asks for, its picture and what it says.
+struct CardDesign {
+    int needScore;
+    const char* sprite;
+    const char* english;
+    const char* russian;
+};
+
+constexpr CardDesign kCards[] = {
+    {1000, "side1", "First thousand: you scored 1,000 points.", "Первая тысяча: 1 000 очков."},
+    {5000, "tip", "Sharp eye: 5,000 points.", "Зоркий глаз: 5 000 очков."},
+    {10000, "side2", "Ten thousand points. The digits fear you.",
+     "10 000 очков. Цифры вас боятся."},
+    {25000, "bomb", "25,000 points: a blast of a game.", "25 000 очков: взрывная игра."},
+    {50000, "m1", "50,000 points of pure focus.", "50 000 очков чистой концентрации."},
+    {100000, "m2", "A hundred thousand points!", "Сто тысяч очков!"},
+    {250000, "chest", "250,000 points: a treasure of pairs.", "250 000 очков: сокровищница пар."},
+    {500000, "m3", "Half a million points. A true master.", "Полмиллиона очков. Настоящий мастер."},
+};
+
+// The cards, reached when the best score so far is at least what each asks for.
+void BuildAchievementCards(GameObject& grid) {
+    const int best = numbers::PrefsController::Record();
+    const auto* res = grid.world().FindObjectOfType<numbers::Res>(true);
+    const bool russian = res != nullptr && res->nameLanguagesFile == "ruru";
+    int index = 0;
+    for (const CardDesign& design : kCards) {
+        GameObject& card = MakeRect(&grid, "Card" + std::to_string(index++), {0, 0, 230, 130});
+        AddImage(card, Palette::White, 18.0F);
+        card.AddComponent<engine::Button>().transition = engine::Button::Transition::None;
+        GameObject& picture = MakeRect(&card, "Picture", {16, 25, 80, 80});
+        auto& achievement = card.AddComponent<numbers::Achievement>();
+        achievement.image = &AddImage(picture, Palette::White, 0.0F, design.sprite);
+        achievement.image->raycastTarget = false;
+        GameObject& need = MakeRect(&card, "Need", {104, 30, 116, 40});
+        AddText(need, std::to_string(design.needScore), 24.0F, Palette::Ink).raycastTarget = false;
+        GameObject& state = MakeRect(&card, "State", {104, 72, 116, 30});
+        AddText(state, best >= design.needScore ? "★" : "🔒", 20.0F, Palette::Muted).raycastTarget =
+            false;
+        achievement.NeedScore = design.needScore;
+        achievement.open = best >= design.needScore;
+        achievement.sprite = design.sprite;
+        achievement.description = russian ? design.russian : design.english;
+    }
+}
+
 // The second screen: the achievement cards, the chest, and the way back.
 AchievementsParts BuildAchievementsScreen(GameObject& canvas) {
     GameObject& cards =
@@ -418,10 +475,11 @@ AchievementsParts BuildAchievementsScreen(GameObject& canvas) {
         "Achievement";
     GameObject& cardGrid = MakeRect(&cards, "Cards", {30, 120, GameScene::kWidth - 60, 600});
     auto& cardLayout = cardGrid.AddComponent<engine::GridLayoutGroup>();
-    cardLayout.cellSize = {230, 150};
-    cardLayout.spacing = {20, 20};
+    cardLayout.cellSize = {230, 130};
+    cardLayout.spacing = {20, 16};
     cardLayout.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
     cardLayout.constraintCount = 2;
+    BuildAchievementCards(cardGrid);
     // The chest is the button that offers one more of every booster for a rewarded ad.
     engine::Button& allBonuses =
         MakeButton(&cards, "AllBonuses", {140, 736, 260, 104}, "", Palette::White, Palette::Ink);

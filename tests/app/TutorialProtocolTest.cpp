@@ -182,11 +182,17 @@ class TutorialProtocol : public testing::Test {
     }
 
     // The won tutorial board's dialog, then the first generated level's greeting, once.
-    static void AfterTheTutorial(Script& s) {
+    // With 1,000 points or more by then, the achievement bar's reward asks first.
+    static void AfterTheTutorial(Script& s, bool barFull) {
         s.Do(Advance(1.5));
         s.Look("won");
         s.Do(Press("message"));
         s.Do(Advance(1.0));
+        if (barFull) {
+            s.Look("reward");
+            s.Do(Press("no"));
+            s.Do(Advance(0.5));
+        }
         s.Look("first level");
         s.Do(Press("message"));
         s.Do(Advance(0.5));
@@ -226,8 +232,8 @@ TEST_F(TutorialProtocol, AFreshInstallLearnsEveryRuleThenAddsItsLastDigitAndPlay
     s.Do(Press("add"));
     s.Do(Advance(0.3));
     s.Look("added");
-    s.Pair(5, 9);  // the 1 and its copy
-    AfterTheTutorial(s);
+    s.Pair(5, 9);               // the 1 and its copy
+    AfterTheTutorial(s, true);  // 14 pairs, 3 rows and the win: 1,120 points
     auto st = Run(s);
 
     ExpectTheLessons(st);
@@ -244,6 +250,15 @@ TEST_F(TutorialProtocol, AFreshInstallLearnsEveryRuleThenAddsItsLastDigitAndPlay
     EXPECT_FALSE(added["finger"]["visible"]);
     EXPECT_FALSE(Button(added, "add"));
     EXPECT_FALSE(Button(added, "bomb"));
+    const Json& reward = st["reward"]["alerts"]["yesno"];
+    EXPECT_TRUE(reward["shown"]);
+    EXPECT_EQ(reward["main"], "Achievement unlocked!");
+    EXPECT_FALSE(reward["yesInteractable"]) << "no rewarded ad is ready";
+    int boosters = 0;
+    for (const auto& [name, booster] : st["first level"]["boosters"].items()) {
+        boosters += booster["count"].get<int>();
+    }
+    EXPECT_EQ(boosters, 4 + 1) << "one of each for the win, and one for the bar";
     ExpectTheFirstLevel(st);
     EXPECT_EQ(TutorialCodes(st["won"]), (std::vector<double>{0, 1, 2, 3, 4, 5, 6, 99}));
 }
@@ -255,7 +270,7 @@ TEST_F(TutorialProtocol, ABoosterThatClearsTheLastDigitsEndsItWithoutAdding) {
     s.Pair(0, 3);  // three 1s are left
     s.Do(Press("clear"));
     s.Do(Tap(4));
-    AfterTheTutorial(s);
+    AfterTheTutorial(s, false);  // 12 pairs, 2 rows and the win: 960 points
     auto st = Run(s, Json{{"BonusClear", 1}});
 
     ExpectTheLessons(st);

@@ -196,8 +196,7 @@ AutomationProtocol::Json AutomationProtocol::Press(const Json& command) {
     if (!name.is_string()) {
         throw Refusal("\"button\" is a name");
     }
-    const NamedButton* named = FindNamedButton(name.get<std::string>());
-    engine::Button* button = named != nullptr ? named->find(host_.world()) : nullptr;
+    engine::Button* button = FindButton(host_.world(), name.get<std::string>());
     if (button == nullptr) {
         throw Refusal("unknown button " + name.get<std::string>());
     }

@@ -87,6 +87,21 @@ const std::vector<NamedButton>& NamedButtons() {
     return buttons;
 }
 
+engine::Button* FindButton(engine::World& world, const std::string& name) {
+    // The achievement cards go by their place on the screen: "card:0" is the first.
+    constexpr std::string_view kCard = "card:";
+    if (name.starts_with(kCard)) {
+        const std::string index = name.substr(kCard.size());
+        if (index.empty() || index.size() > 3 ||
+            index.find_first_not_of("0123456789") != std::string::npos) {
+            return nullptr;
+        }
+        return ButtonNamed(world, "Card" + index);
+    }
+    const NamedButton* named = FindNamedButton(name);
+    return named != nullptr ? named->find(world) : nullptr;
+}
+
 const NamedButton* FindNamedButton(const std::string& name) {
     for (const NamedButton& b : NamedButtons()) {
         if (b.name == name) {

@@ -19,5 +19,7 @@ struct NamedButton {
 
 const std::vector<NamedButton>& NamedButtons();
 const NamedButton* FindNamedButton(const std::string& name);
+// A named button, or an achievement card by its place ("card:N"); null when there is none.
+engine::Button* FindButton(engine::World& world, const std::string& name);
 
 }  // namespace app

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/time/DateTimeText.h"
+#include "game/achievements/NearestAchive.h"
 #include "game/bonus/BonusController.h"
 #include "game/controllers/GridController.h"
 #include "game/localization/Res.h"
@@ -159,6 +160,13 @@ const std::vector<Field>& Fields() {
         {"boosters", [](backends::HeadlessEngine&) { return Boosters(); }},
         {"alerts", [](backends::HeadlessEngine&) { return AlertsReport(); }},
         {"daily", [](backends::HeadlessEngine& h) { return DailyReport(h.world()); }},
+        {"achievement",
+         [](backends::HeadlessEngine&) {
+             const auto* bar = numbers::NearestAchive::Instance();
+             return Json{
+                 {"localScore", bar != nullptr ? bar->LocalScore : 0.0F},
+                 {"bar", bar != nullptr && bar->slider != nullptr ? bar->slider->value() : 0.0F}};
+         }},
         {"language", [](backends::HeadlessEngine& h) { return Json(Language(h.world())); }},
         {"notifications",
          [](backends::HeadlessEngine& h) { return Notifications(h.engine().world()); }},

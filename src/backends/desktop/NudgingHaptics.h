@@ -20,6 +20,7 @@ class NudgingHaptics final : public engine::IHaptics {
     void Tap(engine::HapticStrength strength) override;
 
     const std::vector<engine::HapticStrength>& taps() const { return recorder_.taps(); }
+    void ClearTaps() { recorder_.Clear(); }
     const BoardNudge& nudge() const { return nudge_; }
 
   private:

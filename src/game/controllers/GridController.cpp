@@ -11,6 +11,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/achievements/NearestAchive.h"
 #include "game/alerts/Alerts.h"
 #include "game/bonus/Bonus.h"
 #include "game/bonus/BonusController.h"
@@ -193,6 +194,9 @@ void GridController::PlusScore(engine::Vec2 spawnTransform, int plusScore) {
     }
     if (Score* score = Score::Instance()) {
         score->Add(plusScore);
+    }
+    if (NearestAchive* bar = NearestAchive::Instance()) {
+        bar->LocalScore += static_cast<float>(plusScore);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Saturating.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "game/achievements/NearestAchive.h"
 #include "game/data/PrefsController.h"
 
 namespace numbers {
@@ -96,6 +97,9 @@ void Score::Roll() {
         }
     });
     roll->SetTarget(gameObject());
+    if (NearestAchive* bar = NearestAchive::Instance()) {
+        bar->UpdateValue();
+    }
 }
 
 }  // namespace numbers

@@ -50,6 +50,9 @@ class NudgingHapticsScene : public testing::Test {
         }
         ASSERT_NE(board, nullptr);
         ASSERT_NE(grid, nullptr);
+        // The score's roll-up at start taps five times as the achievement bar fills; those
+        // are over by now and not what a test here looks at.
+        haptics.ClearTaps();
     }
 
     void Steps(int frames) {

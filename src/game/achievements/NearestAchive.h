@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/di/DiContainer.h"
+#include "engine/time/Routine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "libs/ads/CommandAdsFactory.h"
+#include "libs/ads/IAdsService.h"
+
+namespace numbers {
+
+class Bonus;
+
+// A colour as design data writes it: 0 to 255 a channel.
+struct ColorBytes {
+    std::uint8_t r = 255;
+    std::uint8_t g = 255;
+    std::uint8_t b = 255;
+    std::uint8_t a = 255;
+};
+
+// The achievement bar under the score: the points gained fill it, and each full step of
+// StepToNext points offers a random booster, three for a watched ad, then fills again with
+// what was left over.
+class NearestAchive final : public engine::Component, public engine::IInjectable {
+  public:
+    static constexpr float kFillSeconds = 0.5F;
+    static constexpr float kColourSeconds = 0.3F;
+    static constexpr const char* kPlace = "NearestAchive";
+
+    engine::Slider* slider = nullptr;
+    std::string tort;  // the side pictures of the reward dialog
+    float LocalScore = 0.0F;
+    float StepToNext = 1000.0F;
+    std::vector<ColorBytes> colors;
+    engine::Image* fill = nullptr;  // the bar's fill picture, coloured after each step
+
+    static NearestAchive* Instance() { return instance_.Get(); }
+
+    void Constructor(std::shared_ptr<Morvane::Ads::CommandAdsFactory> commandAdsFactory,
+                     std::shared_ptr<Morvane::Ads::IAdsService> adsService);
+    void Construct(engine::DiContainer& container) override;
+
+    // Fills the bar to the points gathered; a full step, once the fill has run, offers its
+    // booster.
+    void UpdateValue();
+    engine::Color UpdateColors(int index) const;
+
+    void Awake() override;
+
+  private:
+    void CheckStep();
+    void Animate(float from, float to, bool thenCheck);
+    void WatchForThree(Bonus& bonus);
+    engine::Routine LightTaps();
+
+    std::shared_ptr<Morvane::Ads::CommandAdsFactory> commandAdsFactory_;
+    std::shared_ptr<Morvane::Ads::IAdsService> adsService_;
+    static inline engine::Ref<NearestAchive> instance_;
+};
+
+}  // namespace numbers
