@@ -1,5 +1,7 @@
 #include "libs/mediation/MediationSdkAnalytics.h"
 
+#include <optional>
+
 #include "engine/core/Log.h"
 #include "libs/ads/environment/DataEventAdImpression.h"
 #include "libs/mediation/MediationInterAd.h"
@@ -9,6 +11,22 @@ namespace MediationWrapper {
 
 using Morvane::Environment::Ads::AdType;
 namespace Events = Morvane::Environment::Events;
+
+namespace {
+
+// Only full-screen units of this wrapper are reported: banners, absent units and units of
+// other networks are not.
+std::optional<AdType> RevenueKindOf(const Morvane::Ads::AdUnits::IAdUnit* unit) {
+    if (dynamic_cast<const MediationInterAd*>(unit) != nullptr) {
+        return AdType::Inter;
+    }
+    if (dynamic_cast<const MediationRewardedAd*>(unit) != nullptr) {
+        return AdType::Rewarded;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 MediationSdkAnalytics::MediationSdkAnalytics(std::shared_ptr<Morvane::Ads::IAdsService> adsService)
     : _adsService(std::move(adsService)) {
@@ -43,17 +61,14 @@ void MediationSdkAnalytics::Subscribe() {
     }
     _subscribed = true;
     for (const auto& unit : _adUnits) {
-        AdType kind;
-        if (dynamic_cast<MediationInterAd*>(unit.get()) != nullptr) {
-            kind = AdType::Inter;
-        } else if (dynamic_cast<MediationRewardedAd*>(unit.get()) != nullptr) {
-            kind = AdType::Rewarded;
-        } else {
-            continue;  // banners, absent units and units of other networks
+        const std::optional<AdType> kind = RevenueKindOf(unit.get());
+        if (!kind) {
+            continue;
         }
         const engine::Subscription s = unit->Events().OnAdRevenuePaid().Subscribe(
-            [this, kind](const std::string& adUnitId,
-                         const std::shared_ptr<const Morvane::Ads::AdUnits::IAdInfo>& info) {
+            [this, kind = *kind](
+                const std::string& adUnitId,
+                const std::shared_ptr<const Morvane::Ads::AdUnits::IAdInfo>& info) {
                 Report(adUnitId, info.get(), kind);
             });
         _revenueSubscriptions.emplace_back(unit, s);

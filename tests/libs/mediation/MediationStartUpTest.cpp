@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/di/DiContainer.h"
+#include "game/infrastructure/CreatorInDiContainer.h"
 #include "libs/ads/AdUnitPlace.h"
 #include "libs/ads/FakeRoutineRunner.h"
 #include "libs/mediation/FakeMediationSdk.h"
@@ -102,21 +103,23 @@ TEST(MediationServiceBuilder, UnitsAskedForBeforeTheStartUpHasEndedStayAbsent) {
     service->ShowAd(AdType::Rewarded, std::make_shared<AdUnitPlace>(), [](const AdShowInfo&) {});
 }
 
-// The game's creator is a container; the library only needs its Instantiate.
+// The wrapper is handed the game's creator, as the start-up installer hands it.
 struct ContainerWorld {
     ContainerWorld() {
         world.services().mediation = &sdk;
-        container->BindInstance<Morvane::Modules::CoreModule::IRoutineRunner>(runner);
+        container.BindInstance<Morvane::Modules::CoreModule::IRoutineRunner>(runner);
     }
     engine::World world;
     FakeMediationSdk sdk;
     std::shared_ptr<FakeRoutineRunner> runner = std::make_shared<FakeRoutineRunner>();
-    std::shared_ptr<engine::DiContainer> container = std::make_shared<engine::DiContainer>();
+    engine::DiContainer container;
+    std::shared_ptr<numbers::ICreator> creator =
+        std::make_shared<numbers::CreatorInDiContainer>(container);
 };
 
 TEST(MediationSdkAds, StartsTheWorldsSdkAndOnceItHasStartedLoadsEveryUnitInOrder) {
     ContainerWorld w;
-    MediationSdkAds ads(w.container);
+    MediationSdkAds ads(w.creator);
     EXPECT_EQ(w.sdk.starts, 1);
     ASSERT_NE(ads.Builder(), nullptr);
     w.sdk.EndStartUp(false);
@@ -128,8 +131,8 @@ TEST(MediationSdkAds, StartsTheWorldsSdkAndOnceItHasStartedLoadsEveryUnitInOrder
 }
 
 TEST(MediationSdkAds, WithNoSdkTheStartUpEndsAtOnceAndNothingIsEverReady) {
-    engine::World world;  // its services name no ad network
-    auto container = std::make_shared<engine::DiContainer>();
+    engine::World world;                                       // its services name no ad network
+    auto container = std::make_shared<engine::DiContainer>();  // any creator with Instantiate
     container->BindInstance<Morvane::Modules::CoreModule::IRoutineRunner>(
         std::make_shared<FakeRoutineRunner>());
     engine::LogCapture log;
