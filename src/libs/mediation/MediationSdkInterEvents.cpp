@@ -1,0 +1,22 @@
+#include "libs/mediation/MediationSdkInterEvents.h"
+
+#include <string>
+
+namespace MediationWrapper {
+
+MediationSdkInterEvents::MediationSdkInterEvents(
+    std::shared_ptr<engine::IMediationAdManager> manager)
+    : MediationSdkEventsBase(std::move(manager)) {
+    engine::FullScreenAdEvents& sdk = Manager().interstitial;
+    Listen(sdk.clicked, [this] { RaiseEmpty(OnAdClicked()); });
+    Listen(sdk.loaded, [this] { RaiseEmpty(OnAdLoaded()); });
+    Listen(sdk.loadFailed, [this](int code) { RaiseLoadFailed(code); });
+    Listen(sdk.impression, [this](const engine::ImpressionData& data) {
+        RaiseImpression(OnAdRevenuePaid(), data);
+    });
+    Listen(sdk.shown, [this] { RaiseEmpty(OnAdFinished()); });
+    Listen(sdk.closed, [this] { RaiseEmpty(OnAdHidden()); });
+    Listen(sdk.showFailed, [this](const std::string& error) { RaiseDisplayFailed(error); });
+}
+
+}  // namespace MediationWrapper
