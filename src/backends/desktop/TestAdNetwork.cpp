@@ -34,14 +34,17 @@ TestAdNetwork::~TestAdNetwork() {
 
 engine::IMediationAdManager& TestAdNetwork::Start(StartListener onStarted) {
     if (started_) {
-        if (stage_.Ensure()) {
-            banner_.BeginLoading();
-        }
-        stage_.After(0.0, [listener = std::move(onStarted)] {
+        // Already up (perhaps in a world that has gone since): the banner picks up again.
+        const engine::RoutineHandle answer = stage_.After(0.0, [listener = std::move(onStarted)] {
             if (listener) {
                 listener(true, "");
             }
         });
+        if (!answer) {
+            engine::Debug::LogError("Test ads: started with no running world to answer from");
+            return *this;
+        }
+        banner_.BeginLoading();
         return *this;
     }
     if (!stage_.Ensure()) {

@@ -501,12 +501,14 @@ TEST_F(TestAdNetworkTest, AfterItsWorldHasGoneTheNetworkWorksInTheNextOne) {
     StartNetwork();
     network->LoadRewarded();
     host->Advance(kLatency);
+    network->Banner().SetActive(true);
     network->ShowRewarded();
     host->Step();
     network->LoadInterstitial();  // out when the world goes, with the rewarded ad up
     host.reset();
     EXPECT_EQ(network->showing(), TestAdNetwork::Showing::None);
     EXPECT_FALSE(network->BannerVisible());
+    EXPECT_FALSE(network->Banner().IsActive());
 
     host = std::make_unique<backends::HeadlessEngine>();
     journal.clear();
@@ -517,8 +519,10 @@ TEST_F(TestAdNetworkTest, AfterItsWorldHasGoneTheNetworkWorksInTheNextOne) {
     EXPECT_EQ(heard, 1);
     EXPECT_EQ(journal, Journal{"inter:loaded"});
     network->ShowInterstitial();
+    network->Banner().SetActive(true);
     host->Step();
     EXPECT_NE(network->overlay(), nullptr);
+    EXPECT_TRUE(network->BannerVisible());
     EXPECT_TRUE(AnyTestAdObjects());
 }
 
