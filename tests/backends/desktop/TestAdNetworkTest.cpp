@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -283,6 +284,19 @@ TEST_F(TestAdNetworkTest, AnInterstitialShowsAsAnOverlayThatClosesAfterItsCountd
     host->Step();
     EXPECT_TRUE(shown.IsGone());
     EXPECT_EQ(journal.size(), 3U);
+}
+
+TEST_F(TestAdNetworkTest, ARestingWindowWakesForEveryTickOfTheCountdown) {
+    Ready(TestAdKind::Interstitial);
+    network->ShowInterstitial();
+    host->Step();
+    for (int tick = 0; tick < 3; ++tick) {
+        const std::optional<double> due = host->engine().Activity().nextDueIn;
+        ASSERT_TRUE(due.has_value());
+        EXPECT_LE(*due, 1.0 + 1e-6);
+        host->Advance(1.0);
+    }
+    EXPECT_TRUE(network->overlay()->CloseButtonShown());
 }
 
 TEST_F(TestAdNetworkTest, ARewardedAdCompletesBeforeItCloses) {
