@@ -17,8 +17,9 @@ namespace backends {
 // the engine's frame loop. It starts after a short delay, loads full-screen ads with the
 // configured fill and latency, shows them as an overlay drawn by the engine above everything,
 // and keeps a banner strip at the bottom of the screen. Every notification arrives from the
-// frame loop (a tap on the overlay's buttons is a frame's pointer event too); none is raised
-// from inside the call that caused it, except from a press of Close or Click.
+// frame loop, never from inside the call that caused it; the one exception is a scripted
+// Close, Click or ClickBanner, which stands for a tap and answers as the tap's pointer event
+// would. Nothing is raised while the network is being destroyed.
 //
 // It draws in whatever world is current when it is first asked to, and again in the next
 // world if that one goes: what was loading or showing in a world that has gone is forgotten.
