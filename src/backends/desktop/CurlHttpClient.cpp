@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -88,6 +89,16 @@ struct CurlHttpClient::Transfer {
 
 CurlHttpClient::CurlHttpClient() {
     EnsureCurlGlobal();
+    // A proxy from the environment never sees what is meant for this machine; the option
+    // replaces the environment's list, so that list is kept in it.
+    noProxy_ = "localhost,127.0.0.1,::1";
+    for (const char* name : {"no_proxy", "NO_PROXY"}) {
+        if (const char* list = std::getenv(name); list != nullptr && *list != '\0') {
+            // "*" (no proxy at all) only means that when it stands alone.
+            noProxy_ = std::string(list) == "*" ? std::string("*") : noProxy_ + "," + list;
+            break;
+        }
+    }
     multi_ = std::make_unique<Multi>();
 }
 
@@ -136,6 +147,7 @@ void CurlHttpClient::Send(engine::HttpRequest request,
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_NOPROXY, noProxy_.c_str());
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, Milliseconds(r.timeoutSeconds));
     curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.maxReplyBytes));
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::Write);

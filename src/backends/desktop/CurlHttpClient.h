@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/platform/IHttpClient.h"
@@ -36,6 +37,7 @@ class CurlHttpClient final : public engine::IHttpClient {
     std::vector<std::unique_ptr<Transfer>> transfers_;
     // Refused before they started; they fail in the next Poll like any other transfer.
     std::vector<std::unique_ptr<Transfer>> refused_;
+    std::string noProxy_;
     std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };
 

@@ -224,7 +224,10 @@ engine::Routine AdsController::GetCountry() {
     echoRequest.timeoutSeconds = timeout;
     echoRequest.maxReplyBytes = kEchoReplyCap;
     http->Send(std::move(echoRequest), [echo](const engine::HttpReply& reply) { *echo = reply; });
-    co_await engine::WaitUntil([echo] { return echo->has_value(); });
+    // The waits hold plain pointers: the slots outlive them (a wait dies with its routine),
+    // and GCC 12 miscounts shared pointers captured in a co_await's temporaries.
+    const std::optional<engine::HttpReply>* echoSlot = echo.get();
+    co_await engine::WaitUntil([echoSlot] { return echoSlot->has_value(); });
     if (!(*echo)->ok) {
         engine::Debug::LogWarning("The public address cannot be read, so the country stays " +
                                   std::string(kNoCountry) + ": " + Printable((*echo)->error));
@@ -245,7 +248,8 @@ engine::Routine AdsController::GetCountry() {
     geoRequest.timeoutSeconds = timeout;
     geoRequest.maxReplyBytes = kGeoReplyCap;
     http->Send(std::move(geoRequest), [geo](const engine::HttpReply& reply) { *geo = reply; });
-    co_await engine::WaitUntil([geo] { return geo->has_value(); });
+    const std::optional<engine::HttpReply>* geoSlot = geo.get();
+    co_await engine::WaitUntil([geoSlot] { return geoSlot->has_value(); });
     if (!(*geo)->ok) {
         engine::Debug::LogWarning("The country cannot be looked up, so it stays " +
                                   std::string(kNoCountry) + ": " + Printable((*geo)->error));
