@@ -35,7 +35,10 @@ void AdsController::Construct(std::shared_ptr<Morvane::Ads::CommandAdsFactory> /
                               std::shared_ptr<Morvane::Ads::IAdsService> iadsService) {
     // Injected again, the controller starts over with the new service only.
     Unsubscribe();
-    started_ = false;
+    if (started_) {
+        StopAllCoroutines();
+        started_ = false;
+    }
     _adsService = std::move(iadsService);
     _url = Setting("revenueUrl");
     if (_adsService == nullptr) {

@@ -312,6 +312,21 @@ TEST_F(AdsControllerTest, ANetworkStillStartingIsWaitedFor) {
     EXPECT_EQ(server.RequestsTo("/send_current_time").size(), 1U);
 }
 
+TEST_F(AdsControllerTest, InjectedTwiceItListensOnlyToTheNewService) {
+    settings.Set("ipEchoUrl", "");
+    AdsController& controller = Start();
+    const auto first = ads;
+    ads = std::make_shared<FakeAdsService>();
+    controller.Construct(nullptr, ads);
+    EXPECT_EQ(first->Rewarded().OnAdRevenuePaid().SubscriberCount(), 0U);
+    EXPECT_EQ(ads->Rewarded().OnAdRevenuePaid().SubscriberCount(), 1U);
+    first->Rewarded().Pay("rewarded", "GoogleAds", 0.0012);
+    ads->Rewarded().Pay("rewarded", "GoogleAds", 0.0012);
+    ASSERT_TRUE(RunUntil([&] { return LogHas(LogLevel::Error, "Send revenue "); }));
+    RunFor(0.1);
+    EXPECT_EQ(server.RequestsTo("/send_current_time").size(), 1U);
+}
+
 TEST_F(AdsControllerTest, ADestroyedControllerHearsNothingMore) {
     server.Route("/send_current_time", {200, kReply, "application/json", true});
     Start();

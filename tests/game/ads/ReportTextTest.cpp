@@ -2,6 +2,8 @@
 
 #include <clocale>
 #include <cstdlib>
+#include <locale>
+#include <sstream>
 #include <string>
 
 #include "game/ads/FormEncoder.h"
@@ -138,6 +140,26 @@ TEST(RevenueTextTest, ReadsBackAsTheSameValueWithAPoint) {
         EXPECT_EQ(text.find(','), std::string::npos) << text;
         EXPECT_EQ(std::strtod(text.c_str(), nullptr), value) << text;
     }
+}
+
+// The program's own locale (which streams follow) with a decimal comma; always at hand.
+struct CommaDecimals : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+TEST(RevenueTextTest, ACommaInTheProgramsLocaleStillGetsAPoint) {
+    const std::locale previous =
+        std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
+    std::ostringstream probe;
+    probe << 1234.5;
+    const std::string text = RevenueText(0.0012);
+    const std::string large = RevenueText(1234.5);
+    std::locale::global(previous);
+    ASSERT_EQ(probe.str(), "1.234,5");  // the locale is in force
+    EXPECT_EQ(text, "0.0012");
+    EXPECT_EQ(large, "1234.5");
 }
 
 TEST(RevenueTextTest, ADecimalCommaLocaleStillGetsAPoint) {
