@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -32,19 +33,22 @@ class LoopbackServer {
         std::string contentType;
     };
 
-    LoopbackServer() {
-        server_.Get(R"(.*)", [this](const httplib::Request& req, httplib::Response& res) {
+    // A plain HTTP server, or the one given (a TLS server, say).
+    explicit LoopbackServer(
+        std::unique_ptr<httplib::Server> server = std::make_unique<httplib::Server>())
+        : server_(std::move(server)) {
+        server_->Get(R"(.*)", [this](const httplib::Request& req, httplib::Response& res) {
             Handle(req, res);
         });
-        server_.Post(R"(.*)", [this](const httplib::Request& req, httplib::Response& res) {
+        server_->Post(R"(.*)", [this](const httplib::Request& req, httplib::Response& res) {
             Handle(req, res);
         });
-        port_ = server_.bind_to_any_port("127.0.0.1");
+        port_ = server_->bind_to_any_port("127.0.0.1");
         if (port_ <= 0) {
             throw std::runtime_error("the loopback server cannot bind");
         }
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) {
+        thread_ = std::thread([this] { server_->listen_after_bind(); });
+        while (!server_->is_running()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
@@ -54,12 +58,13 @@ class LoopbackServer {
             closing_ = true;
         }
         release_.notify_all();
-        server_.stop();
+        server_->stop();
         thread_.join();
     }
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
 
+    int Port() const { return port_; }
     std::string Base() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
     void Route(const std::string& path, Answer answer) {
@@ -105,7 +110,7 @@ class LoopbackServer {
         res.set_content(answer.body, answer.contentType.c_str());
     }
 
-    httplib::Server server_;
+    std::unique_ptr<httplib::Server> server_;
     int port_ = 0;
     std::thread thread_;
     mutable std::mutex mutex_;

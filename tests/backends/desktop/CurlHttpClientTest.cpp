@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "support/LoopbackServer.h"
+#include "support/SelfSignedTlsServer.h"
 
 namespace {
 
@@ -89,6 +90,25 @@ TEST(CurlHttpClientTest, FailuresAreRepliesThatAreNotOk) {
         EXPECT_NE(reply->error.find(c.errorPart), std::string::npos)
             << c.name << ": " << reply->error;
     }
+}
+
+TEST(CurlHttpClientTest, ATlsPeerThatCannotBeVerifiedIsRefused) {
+    LoopbackServer server(testing_support::MakeSelfSignedTlsServer());
+    server.Route("/send_current_time", {200, "accepted"});
+    CurlHttpClient client;
+    HttpRequest request =
+        Get("https://127.0.0.1:" + std::to_string(server.Port()) + "/send_current_time");
+    request.method = "POST";
+    request.body = "idfa=secret";
+
+    const auto reply = SendAndWait(client, request);
+
+    ASSERT_TRUE(reply.has_value());
+    EXPECT_FALSE(reply->ok);
+    EXPECT_EQ(reply->status, 0);
+    EXPECT_TRUE(reply->body.empty());
+    EXPECT_NE(reply->error.find("certificate"), std::string::npos) << reply->error;
+    EXPECT_TRUE(server.Requests().empty());
 }
 
 TEST(CurlHttpClientTest, OtherSchemesAndMethodsFailInPollNeverInSend) {
