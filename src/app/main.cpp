@@ -14,6 +14,8 @@
 #include "backends/headless/HeadlessEngine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "scenes/GameScene.h"
 
 namespace {
 
@@ -29,6 +31,14 @@ int RunHeadless(const app::Options& options, const app::LaunchSettings& settings
     app::DesktopServices services(settings);
     backends::HeadlessEngine host(settings.config, settings.analyticsFile, services.ForHeadless());
     app::StartGame(host.engine(), settings);
+    // A script starts on the game scene: the start-up scene gives way to it as soon as the ad
+    // network has started (about half a second), in frames that count like any others.
+    constexpr int kStartUpFrames = 120 * 30;
+    for (int frame = 0; frame < kStartUpFrames &&
+                        host.engine().scenes().activeSceneIndex() != scenes::GameScene::kBuildIndex;
+         ++frame) {
+        host.Step();
+    }
     host.Step();
     app::AutomationProtocol protocol(
         host, app::OffscreenScreenshots(host.engine(), settings, options.width, options.height),

@@ -109,7 +109,16 @@ TEST_F(Protocol, ALaunchLogsNoEmptyLines) {
             EXPECT_NE(line["text"], "") << line.dump();
         }
         if (!prefs.is_null()) {
-            EXPECT_EQ(replies[0]["state"]["log"].size(), 2U) << "the two deals";
+            // Besides the ad network's start-up, only the board's own lines.
+            int board = 0;
+            for (const Json& line : replies[0]["state"]["log"]) {
+                const std::string text = line["text"];
+                board += text.find("ads") == std::string::npos &&
+                                 text.find("mediation") == std::string::npos
+                             ? 1
+                             : 0;
+            }
+            EXPECT_EQ(board, 2) << "the deal, as a grid and as a line";
         }
     }
 }

@@ -253,7 +253,7 @@ TEST_F(TutorialProtocol, AFreshInstallLearnsEveryRuleThenAddsItsLastDigitAndPlay
     const Json& reward = st["reward"]["alerts"]["yesno"];
     EXPECT_TRUE(reward["shown"]);
     EXPECT_EQ(reward["main"], "Achievement unlocked!");
-    EXPECT_FALSE(reward["yesInteractable"]) << "no rewarded ad is ready";
+    EXPECT_TRUE(reward["yesInteractable"]) << "the test ad network has a rewarded ad ready";
     int boosters = 0;
     for (const auto& [name, booster] : st["first level"]["boosters"].items()) {
         boosters += booster["count"].get<int>();
