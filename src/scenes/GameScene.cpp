@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/achievements/Achievement.h"
 #include "game/achievements/NearestAchive.h"
+#include "game/ads/AdsController.h"
 #include "game/alerts/Alerts.h"
 #include "game/alerts/TestAlert.h"
 #include "game/analytics/AnalyticController.h"
@@ -310,6 +311,7 @@ struct BottomBarParts {
     numbers::BonusController* boosters;
     numbers::Bonus* tip;
     numbers::Bonus* undo;
+    GameObject* spacer;
 };
 
 struct SoundParts {
@@ -402,9 +404,11 @@ BottomBarParts BuildBottomBar(GameObject& gameScreen) {
     MakeBooster(bonuses, "Bomb", 87, "bomb");
     MakeBooster(bonuses, "Clear", 174, "clear");
     numbers::Bonus& undo = MakeBooster(bonuses, "Undo", 261, "undo");
+    // Room for the banner, taken once the ad service runs.
     GameObject& banner = MakeRect(&gameScreen, "Spacer", {0, 900, GameScene::kWidth, 60});
     AddImage(banner, Palette::Paper);
-    return {&restart, &add, &boosters, &tip, &undo};
+    banner.SetActive(false);
+    return {&restart, &add, &boosters, &tip, &undo, &banner};
 }
 
 // Taps, the board's pairs and rows, the dialogs and the boosters each have a player of their
@@ -631,6 +635,17 @@ void GameScene::Build(engine::World& world) {
     tutorial.fingerClick = "finger_press";
 
     world.CreateObject("Notifications").AddComponent<numbers::Notifications::VantorPushNotifi>();
+    // The banner and revenue reports run for the whole application: made with the first game
+    // scene, handed each later one's room for the banner.
+    GameObject* spacer = bottomBar.spacer;
+    if (auto* ads = world.FindObjectOfType<numbers::AdsController>(true)) {
+        ads->Spacer = spacer;
+        if (spacer != nullptr) {
+            spacer->SetActive(true);
+        }
+    } else {
+        world.CreateObject("AdsController").AddComponent<numbers::AdsController>().Spacer = spacer;
+    }
 
     auto& context = world.CreateObject("SceneContext").AddComponent<numbers::SceneContext>();
     context.Install(numbers::ProjectContext::Find(world));

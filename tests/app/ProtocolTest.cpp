@@ -109,14 +109,11 @@ TEST_F(Protocol, ALaunchLogsNoEmptyLines) {
             EXPECT_NE(line["text"], "") << line.dump();
         }
         if (!prefs.is_null()) {
-            // Besides the ad network's start-up, only the board's own lines.
+            // Besides the ad network's lines, the board's digits.
             int board = 0;
             for (const Json& line : replies[0]["state"]["log"]) {
                 const std::string text = line["text"];
-                board += text.find("ads") == std::string::npos &&
-                                 text.find("mediation") == std::string::npos
-                             ? 1
-                             : 0;
+                board += text.find_first_not_of("0123456789 \t\n") == std::string::npos ? 1 : 0;
             }
             EXPECT_EQ(board, 2) << "the deal, as a grid and as a line";
         }
