@@ -9,6 +9,7 @@
 #include "app/SafeOutputFile.h"
 #include "app/automation/NamedButtons.h"
 #include "app/automation/StateReport.h"
+#include "backends/desktop/TestAdNetwork.h"
 #include "backends/headless/HeadlessEngine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
@@ -101,6 +102,7 @@ AutomationProtocol::AutomationProtocol(backends::HeadlessEngine& host, Screensho
         {"advance", [this](const Json& c) { return Advance(c); }},
         {"clock", [this](const Json& c) { return Clock(c); }},
         {"app", [this](const Json& c) { return App(c); }},
+        {"ads", [this](const Json& c) { return Ads(c); }},
         {"screenshot", [this](const Json& c) { return TakeScreenshot(c); }},
     };
 }
@@ -290,6 +292,38 @@ AutomationProtocol::Json AutomationProtocol::Clock(const Json& command) {
         host_.engine().wallClock().Set(*when);
     } else {
         throw Refusal("clock takes \"advance\" or \"set\"");
+    }
+    return Json::object();
+}
+
+// Whether the test ad network's future loads of each kind named fill or fail.
+AutomationProtocol::Json AutomationProtocol::Ads(const Json& command) {
+    auto* network = dynamic_cast<backends::TestAdNetwork*>(host_.world().services().mediation);
+    if (network == nullptr) {
+        throw Refusal("this run has no test ad network");
+    }
+    const std::pair<const char*, backends::TestAdKind> kinds[] = {
+        {"inter", backends::TestAdKind::Interstitial},
+        {"rewarded", backends::TestAdKind::Rewarded},
+        {"banner", backends::TestAdKind::Banner}};
+    bool any = false;
+    for (const auto& [key, kind] : kinds) {
+        const auto it = command.find(key);
+        if (it == command.end()) {
+            continue;
+        }
+        if (!it->is_string() || (*it != "fill" && *it != "nofill")) {
+            throw Refusal(std::string("\"") + key + "\" is \"fill\" or \"nofill\"");
+        }
+        any = true;
+    }
+    if (!any) {
+        throw Refusal("name at least one of \"inter\", \"rewarded\" and \"banner\"");
+    }
+    for (const auto& [key, kind] : kinds) {
+        if (const auto it = command.find(key); it != command.end()) {
+            network->SetFill(kind, *it == "fill");
+        }
     }
     return Json::object();
 }

@@ -57,6 +57,7 @@ class AutomationProtocol {
     Json Advance(const Json& command);
     Json Clock(const Json& command);
     Json App(const Json& command);
+    Json Ads(const Json& command);
     Json TakeScreenshot(const Json& command);
 
     // Scrolls the tile into view if it is not, and gives the point a finger would touch.

@@ -34,6 +34,24 @@ engine::Button* ButtonNamed(engine::World& world, const std::string& object) {
     return o != nullptr ? o->GetComponent<engine::Button>() : nullptr;
 }
 
+// A button by name inside the object of that name (the test ad's overlay, say).
+engine::Button* ButtonInside(engine::World& world, const std::string& holder,
+                             const std::string& name) {
+    engine::GameObject* root = FindAnywhere(world, holder);
+    if (root == nullptr) {
+        return nullptr;
+    }
+    const engine::GameObject* found = nullptr;
+    root->VisitDepthFirst(true, [&](const engine::GameObject& o) {
+        if (o.name() == name && o.GetComponent<engine::Button>() != nullptr) {
+            found = &o;
+        }
+        return found == nullptr;
+    });
+    return found != nullptr ? const_cast<engine::GameObject*>(found)->GetComponent<engine::Button>()
+                            : nullptr;
+}
+
 engine::Button* Booster(numbers::BonusName name) {
     numbers::BonusController* bonuses = numbers::BonusController::Instance();
     numbers::Bonus* bonus = bonuses != nullptr ? bonuses->At(name) : nullptr;
@@ -72,6 +90,9 @@ const std::vector<NamedButton>& NamedButtons() {
              numbers::DownloadPopUp* popUp = numbers::DownloadPopUp::Instance();
              return popUp != nullptr ? popUp->NoBut : nullptr;
          }},
+        {"ad:close",
+         [](engine::World& w) { return ButtonInside(w, "TestAdOverlay", "CloseButton"); }},
+        {"ad:click", [](engine::World& w) { return ButtonInside(w, "TestAdOverlay", "Card"); }},
         {"daily", [](engine::World& w) { return ButtonNamed(w, "Daily"); }},
         {"dailyGet",
          [](engine::World&) {

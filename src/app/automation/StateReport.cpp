@@ -8,11 +8,13 @@
 #include "app/automation/AlertsReport.h"
 #include "app/automation/NamedButtons.h"
 #include "backends/desktop/FileNotifications.h"
+#include "backends/desktop/TestAdNetwork.h"
 #include "backends/headless/HeadlessEngine.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/time/DateTimeText.h"
 #include "game/achievements/NearestAchive.h"
+#include "game/ads/AdsController.h"
 #include "game/bonus/BonusController.h"
 #include "game/controllers/GridController.h"
 #include "game/localization/Res.h"
@@ -160,6 +162,20 @@ const std::vector<Field>& Fields() {
         {"boosters", [](backends::HeadlessEngine&) { return Boosters(); }},
         {"alerts", [](backends::HeadlessEngine&) { return AlertsReport(); }},
         {"daily", [](backends::HeadlessEngine& h) { return DailyReport(h.world()); }},
+        {"ads",
+         [](backends::HeadlessEngine& h) {
+             const auto* network =
+                 dynamic_cast<const backends::TestAdNetwork*>(h.world().services().mediation);
+             const auto* controller = h.world().FindObjectOfType<numbers::AdsController>(true);
+             return Json{
+                 {"interReady", network != nullptr && network->IsInterstitialReady()},
+                 {"rewardedReady", network != nullptr && network->IsRewardedReady()},
+                 {"showing", network != nullptr ? std::string(network->ShowingName()) : "none"},
+                 {"bannerVisible", network != nullptr && network->BannerVisible()},
+                 {"country", controller != nullptr
+                                 ? controller->CurrentCountry()
+                                 : std::string(numbers::AdsController::kNoCountry)}};
+         }},
         {"achievement",
          [](backends::HeadlessEngine&) {
              const auto* bar = numbers::NearestAchive::Instance();
