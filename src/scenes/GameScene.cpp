@@ -442,11 +442,19 @@ constexpr CardDesign kCards[] = {
     {500000, "m3", "Half a million points. A true master.", "Полмиллиона очков. Настоящий мастер."},
 };
 
+// 100000 as "100,000" (or with the separator given).
+std::string Grouped(int value, const std::string& separator) {
+    std::string digits = std::to_string(value);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) {
+        digits.insert(static_cast<std::size_t>(at), separator);
+    }
+    return digits;
+}
+
 // The cards, reached when the best score so far is at least what each asks for.
 void BuildAchievementCards(GameObject& grid) {
     const int best = numbers::PrefsController::Record();
-    const auto* res = grid.world().FindObjectOfType<numbers::Res>(true);
-    const bool russian = res != nullptr && res->nameLanguagesFile == "ruru";
+    const bool russian = numbers::Res::CurrentFile() == "ruru";
     int index = 0;
     for (const CardDesign& design : kCards) {
         GameObject& card = MakeRect(&grid, "Card" + std::to_string(index++), {0, 0, 230, 130});
@@ -457,9 +465,10 @@ void BuildAchievementCards(GameObject& grid) {
         achievement.image = &AddImage(picture, Palette::White, 0.0F, design.sprite);
         achievement.image->raycastTarget = false;
         GameObject& need = MakeRect(&card, "Need", {104, 30, 116, 40});
-        AddText(need, std::to_string(design.needScore), 24.0F, Palette::Ink).raycastTarget = false;
+        AddText(need, Grouped(design.needScore, russian ? " " : ","), 24.0F, Palette::Ink)
+            .raycastTarget = false;
         GameObject& state = MakeRect(&card, "State", {104, 72, 116, 30});
-        AddText(state, best >= design.needScore ? "★" : "🔒", 20.0F, Palette::Muted).raycastTarget =
+        AddText(state, best >= design.needScore ? "★" : "—", 20.0F, Palette::Muted).raycastTarget =
             false;
         achievement.NeedScore = design.needScore;
         achievement.open = best >= design.needScore;
@@ -486,7 +495,7 @@ AchievementsParts BuildAchievementsScreen(GameObject& canvas) {
     BuildAchievementCards(cardGrid);
     // The chest is the button that offers one more of every booster for a rewarded ad.
     engine::Button& allBonuses =
-        MakeButton(&cards, "AllBonuses", {140, 736, 260, 104}, "", Palette::White, Palette::Ink);
+        MakeButton(&cards, "AllBonuses", {140, 704, 260, 100}, "", Palette::White, Palette::Ink);
     allBonuses.gameObject().AddComponent<numbers::RewardedAdGate>();
     allBonuses.onClick.AddPersistentListener([] {
         if (numbers::BonusController* boosters = numbers::BonusController::Instance()) {
@@ -516,7 +525,7 @@ AchievementsParts BuildAchievementsScreen(GameObject& canvas) {
          },
          0.0F, ""});
     chest.AddComponent<numbers::NewBehaviourScript>();
-    engine::Button& back = MakeButton(&cards, "ToGame", {170, 860, 200, 60}, "←", Palette::Accent,
+    engine::Button& back = MakeButton(&cards, "ToGame", {170, 820, 200, 60}, "←", Palette::Accent,
                                       Palette::White, 30.0F);
     cards.SetActive(false);
     return {&cards, &back};

@@ -23,13 +23,20 @@ void Res::Awake() {
     loadLanguages();
 }
 
-void Res::setUpLanguage() {
+std::string Res::FileFor(engine::SystemLanguage language) {
     using engine::SystemLanguage;
-    const SystemLanguage language = engine::Application::Get().systemLanguage;
     const bool russian = language == SystemLanguage::Russian ||
                          language == SystemLanguage::Ukrainian ||
                          language == SystemLanguage::Belarusian;
-    nameLanguagesFile = russian ? "ruru" : "enus";
+    return russian ? "ruru" : "enus";
+}
+
+std::string Res::CurrentFile() {
+    return FileFor(engine::Application::Get().systemLanguage);
+}
+
+void Res::setUpLanguage() {
+    nameLanguagesFile = CurrentFile();
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "game/localization/Languages.h"
 
@@ -28,6 +29,11 @@ class Res final : public engine::Component {
     static ILanguages* interfaceLanguages;
 
     static std::vector<std::string> GetLanguageKey();
+    // The language file a device language reads: "ruru" for Russian, Ukrainian and
+    // Belarusian, "enus" for every other.
+    static std::string FileFor(engine::SystemLanguage language);
+    // The one the running application reads.
+    static std::string CurrentFile();
 
     void Awake() override;
 
