@@ -1,6 +1,7 @@
 #include "game/notifications/VantorPushNotifi.h"
 
 #include <chrono>
+#include <cstdio>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -26,7 +27,10 @@ const std::string& AnyOf(const std::vector<std::string>& list) {
 }  // namespace
 
 std::string VantorPushNotifi::IconName(IconIDs icon) {
-    return "m" + std::to_string(static_cast<int>(icon));
+    // Printed into a buffer: GCC 12 at -O3 reports a false overlap (-Wrestrict) for "m" + text.
+    char name[16];
+    std::snprintf(name, sizeof name, "m%d", static_cast<int>(icon));
+    return name;
 }
 
 void VantorPushNotifi::Awake() {

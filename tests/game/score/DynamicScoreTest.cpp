@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <algorithm>
 #include <ostream>
 #include <random>
@@ -56,8 +58,12 @@ Rect RectOf(const numbers::DynamicScore& label) {
 }
 
 std::string Describe(const Rect& r) {
-    return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.width) +
-           " x " + std::to_string(r.height) + ")";
+    // Printed into a buffer: GCC 12 at -O3 reports a false overlap (-Wrestrict) for "(" + text.
+    char text[128];
+    std::snprintf(text, sizeof text, "(%g, %g, %g x %g)", static_cast<double>(r.x),
+                  static_cast<double>(r.y), static_cast<double>(r.width),
+                  static_cast<double>(r.height));
+    return text;
 }
 
 // Checks, frame by frame, what a player must be able to rely on: two labels that can be seen
