@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -26,12 +27,25 @@ constexpr int kCleared = -1;
 struct Moment {
     std::vector<std::pair<int, int>> tiles;
     int score = 0;
+    std::array<int, 4> boosters{};  // Tip, Bomb, Clear, Undo
 
     bool operator==(const Moment&) const = default;
 };
 
+// Each booster one more: what a won level pays.
+std::array<int, 4> OneMoreOfEach(std::array<int, 4> boosters) {
+    for (int& count : boosters) {
+        ++count;
+    }
+    return boosters;
+}
+
 std::string Describe(const Moment& m) {
-    std::string text = "score " + std::to_string(m.score) + ", board";
+    std::string text = "score " + std::to_string(m.score) + ", boosters";
+    for (const int count : m.boosters) {
+        text.append(" " + std::to_string(count));
+    }
+    text.append(", board");
     for (const auto& [digit, value] : m.tiles) {
         // A cleared tile shows its printed digit in brackets.
         text.append(value == kCleared ? " (" : " ");
@@ -129,6 +143,10 @@ class Session {
         last_ = reply["state"];
         Moment m;
         m.score = last_["score"].get<int>();
+        const char* names[] = {"Tip", "Bomb", "Clear", "Undo"};
+        for (std::size_t k = 0; k < m.boosters.size(); ++k) {
+            m.boosters[k] = last_["boosters"][names[k]]["count"].get<int>();
+        }
         for (const Json& tile : last_["board"]) {
             m.tiles.emplace_back(tile["digit"].get<int>(), tile["value"].get<int>());
         }
@@ -185,19 +203,20 @@ std::vector<std::string> PairMove(int a, int b) {
 }
 
 // The game is killed (SIGKILL: no handler, no save on the way out) at random moments of play,
-// a hundred times, each time relaunched on the same data folder.
+// two hundred times, each time relaunched on the same data folder.
 //
 // Invariant. After each move the test reads the moment the game has reached (board and
 // score), once the counter has settled; those are the acknowledged moments M0 (the launch) to
 // Mk. Then it sends one more pair, the move in flight, and kills the game at a random time
 // during or after it. The next launch restores from the store, and its first moment R must be
 // one the killed game passed through, losing no acknowledged move:
-//   - R is Mk itself: every move (a pair, more numbers, a restart, the next level) is written
-//     when it is made, or
+//   - R is Mk itself, boosters included: every move (a pair, more numbers, a restart, the next
+//     level) is written when it is made, or
 //   - R is a fresh deal (no tile cleared) at the score of Mk, a fresh deal too (the board dealt
 //     at launch, which nobody has played yet, is not written yet), or
 //   - R's board is Mk's with exactly the pair in flight cleared (each row it emptied still
-//     there or gone), and R's score is above Mk's.
+//     there or gone), and R's score is above Mk's, with Mk's boosters (one more of each when
+//     that pair won the level).
 // A store whose board is older than its score (the pairs gone, their points kept, so the same
 // pairs can be scored again), or whose board holds a pair its score does not, fails this, and
 // so does a store that lost an acknowledged move.
@@ -217,7 +236,7 @@ TEST(KillTest, AKilledGameRestartsWithABoardAndAScoreOfOneMoment) {
     std::vector<Moment> acknowledged;      // M0 to Mk of the last session
     std::size_t keptFrom = 0;              // the newest moment, which the store must hold
     std::pair<int, int> inFlight{-1, -1};  // none when negative
-    for (unsigned round = 0; round < 100; ++round) {
+    for (unsigned round = 0; round < 200; ++round) {
         Session game(data, round + 1, "");
         std::optional<Moment> now = game.Read();
         ASSERT_TRUE(now) << "round " << round << ": the relaunched game answers";
@@ -229,13 +248,15 @@ TEST(KillTest, AKilledGameRestartsWithABoardAndAScoreOfOneMoment) {
             // deals another at the same score, and nothing is lost.
             agrees = agrees ||
                      (Fresh(*now) && std::any_of(since, acknowledged.end(), [&](const Moment& m) {
-                          return Fresh(m) && m.score == now->score;
+                          return Fresh(m) && m.score == now->score && m.boosters == now->boosters;
                       }));
             if (!agrees && inFlight.first >= 0 && now->score > last.score) {
                 for (const auto& board : BoardsAfterPair(last, inFlight.first, inFlight.second)) {
-                    // A pair that empties the board wins the level: the next start may deal
-                    // the next one.
-                    agrees = agrees || now->tiles == board || (Won(board) && Fresh(*now));
+                    // A pair that empties the board wins the level, paid with one more of
+                    // every booster: the next start may deal the next one.
+                    agrees = agrees || (now->tiles == board && now->boosters == last.boosters) ||
+                             (Won(board) && Fresh(*now) &&
+                              now->boosters == OneMoreOfEach(last.boosters));
                 }
             }
             ASSERT_TRUE(agrees) << "round " << round << ": after the kill the store holds\n  "
