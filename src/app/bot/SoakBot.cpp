@@ -366,7 +366,19 @@ std::string SoakBot::Act() {
 }
 
 bool SoakBot::Holds(const std::string& action, bool settled) {
-    if (const auto broken = checker_.Check(ObserveGame(), settled)) {
+    const Observation seen = ObserveGame();
+    // What the game did, so a summary shows the run played the game and not only its dialogs.
+    for (std::size_t k = 0; k < seen.boosterCounts.size() && k < lastBoosters_.size(); ++k) {
+        if (seen.boosterCounts[k] < lastBoosters_[k] && k < boostersUsed_.size()) {
+            ++boostersUsed_[k];
+        }
+    }
+    lastBoosters_ = seen.boosterCounts;
+    if (seen.score > lastScore_) {
+        ++scoringMoves_;
+    }
+    lastScore_ = seen.score;
+    if (const auto broken = checker_.Check(seen, settled)) {
         std::cerr << "soak: broken invariant with seed " << options_.seed << " at move " << move_
                   << " (" << action << (settled ? ", once at rest" : "") << "): " << *broken
                   << '\n';
@@ -413,9 +425,10 @@ int SoakBot::Run() {
     std::printf(
         "soak: seed %llu, %ld moves, %ld relaunches, no broken invariant; %.1f s, "
         "%.0f moves/s; resident memory %ld kB after the first launch, %ld kB at the "
-        "end\n",
+        "end; %ld scoring moves, boosters used: tip %ld, bomb %ld, clear %ld, undo %ld\n",
         static_cast<unsigned long long>(options_.seed), options_.moves, relaunches_, seconds,
-        static_cast<double>(options_.moves) / seconds, rssStart, rssEnd);
+        static_cast<double>(options_.moves) / seconds, rssStart, rssEnd, scoringMoves_,
+        boostersUsed_[0], boostersUsed_[1], boostersUsed_[2], boostersUsed_[3]);
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <random>
@@ -61,6 +62,11 @@ class SoakBot {
     InvariantChecker checker_;
     long move_ = 0;
     long relaunches_ = 0;
+    // For the summary: moves that scored, and uses of each booster (Tip, Bomb, Clear, Undo).
+    int lastScore_ = 0;
+    long scoringMoves_ = 0;
+    std::vector<int> lastBoosters_;
+    std::array<long, 4> boostersUsed_{};
 };
 
 }  // namespace app::bot
