@@ -181,8 +181,12 @@ std::string SoakBot::PlayPair(bool legal) {
 }
 
 std::string SoakBot::UseBomb() {
-    Command(Press("bomb"));
-    // The bomb goes where the finger lets go, after a short drag over the board.
+    // The bomb goes where the finger lets go, after a short drag over the board; now and then
+    // the finger drags with no bomb selected.
+    const bool bomb = RandomInt(0, 4) != 0;
+    if (bomb) {
+        Command(Press("bomb"));
+    }
     std::string path = "[";
     int at = RandomPosition();
     const int steps = RandomInt(1, 4);
@@ -195,8 +199,32 @@ std::string SoakBot::UseBomb() {
         }
     }
     path += "]";
-    Command(R"({"cmd":"drag","path":)" + path + "}");
-    return "bomb drag " + path;
+    const std::string what = (bomb ? "bomb drag " : "drag ") + path;
+    if (RandomInt(0, 3) != 0) {
+        Command(R"({"cmd":"drag","path":)" + path + "}");
+        return what;
+    }
+    // The finger stays down while the game is interrupted, then lifts (unless the game went).
+    Command(R"({"cmd":"drag","lift":false,"path":)" + path + "}");
+    switch (RandomInt(0, 5)) {
+        case 0:
+            Command(AppEvent("pause"));
+            Command(AppEvent("resume"));
+            break;
+        case 1:
+            Command(AppEvent("blur"));
+            Command(AppEvent("focus"));
+            break;
+        case 2:
+            Command(Advance(0.1 * RandomInt(1, 10)));
+            break;
+        case 3:
+            return what + ", held; " + Relaunch(false);
+        default:
+            return what + ", held; " + Relaunch(true);
+    }
+    Command(R"({"cmd":"lift"})");
+    return what + ", held through an interruption";
 }
 
 std::string SoakBot::UseClear() {
