@@ -19,10 +19,11 @@ Observation HealthyBoard() {
         testing_support::BoardOf({1, 2, 3, 4, 0, 6, 7, 8, 9, 9, 8, 7, 6, 5, 4, 3, 2, 1});
     Observation seen;
     for (const numbers::CellModel& cell : grid.Grid) {
-        seen.cells.push_back(
-            {cell.CurrentIndex(), cell.Value(), cell.Weight(), cell.CurrentIndex()});
+        seen.cells.push_back({cell.CurrentIndex(), cell.Value(), cell.Weight(), cell.CurrentIndex(),
+                              100 + cell.CurrentIndex()});
     }
     seen.tileCount = seen.cells.size();
+    seen.tilesInWorld = seen.cells.size();
     seen.snapshotCount = 3;
     seen.newestSnapshot = numbers::BoardText::Write(grid);
     seen.score = 120;
@@ -58,6 +59,10 @@ TEST(SoakInvariants, EachPlantedFaultIsCaughtWithItsReason) {
         {"no tile", [](Observation& o) { o.cells[2].tileIndex.reset(); }, false,
          "position 2 has no tile"},
         {"stray tile", [](Observation& o) { o.tileCount = 19; }, false, "19 tiles for 18 cells"},
+        {"shared tile", [](Observation& o) { o.cells[6].tileId = o.cells[5].tileId; }, false,
+         "position 6 shares its tile"},
+        {"tile left behind", [](Observation& o) { o.tilesInWorld = 20; }, true,
+         "20 tiles alive for 18 cells"},
         {"history too long", [](Observation& o) { o.snapshotCount = 22; }, false, "22 snapshots"},
         {"negative badge", [](Observation& o) { o.boosterCounts[1] = -1; }, false,
          "booster 1 counts -1"},
@@ -78,6 +83,7 @@ TEST(SoakInvariants, EachPlantedFaultIsCaughtWithItsReason) {
          [](Observation& o) {
              o.cells.pop_back();
              o.tileCount = o.cells.size();
+             o.tilesInWorld = o.cells.size();
          },
          true, "the newest snapshot has 18 cells, the board 17"},
     };

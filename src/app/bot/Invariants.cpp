@@ -1,6 +1,7 @@
 #include "app/bot/Invariants.h"
 
 #include <cstddef>
+#include <unordered_set>
 
 #include "engine/io/KeyValueStore.h"
 #include "game/bonus/BonusController.h"
@@ -23,8 +24,12 @@ std::optional<std::string> CheckPositions(const Observation& seen) {
         return std::to_string(seen.tileCount) + " tiles for " + std::to_string(seen.cells.size()) +
                " cells";
     }
+    std::unordered_set<int> tiles;
     for (std::size_t p = 0; p < seen.cells.size(); ++p) {
         const CellFacts& cell = seen.cells[p];
+        if (cell.tileIndex && !tiles.insert(cell.tileId).second) {
+            return At(p) + " shares its tile with another position";
+        }
         if (cell.currentIndex != static_cast<int>(p)) {
             return At(p) + ": the cell's _currentIndex is " + std::to_string(cell.currentIndex);
         }
@@ -71,6 +76,15 @@ std::optional<std::string> CheckNoEmptyRow(const Observation& seen) {
     return std::nullopt;
 }
 
+// A removed row's tiles live on while they fade; once they have, every tile is a cell's.
+std::optional<std::string> CheckNoStrayTiles(const Observation& seen) {
+    if (seen.tilesInWorld != seen.cells.size()) {
+        return std::to_string(seen.tilesInWorld) + " tiles alive for " +
+               std::to_string(seen.cells.size()) + " cells";
+    }
+    return std::nullopt;
+}
+
 // The history may be empty (a restart clears it); when it is not, its newest entry is the board.
 std::optional<std::string> CheckNewestSnapshot(const Observation& seen) {
     if (seen.snapshotCount == 0) {
@@ -111,7 +125,7 @@ std::optional<std::string> InvariantChecker::Check(const Observation& seen, bool
         }
     }
     if (settled) {
-        for (const auto check : {CheckNoEmptyRow, CheckNewestSnapshot}) {
+        for (const auto check : {CheckNoEmptyRow, CheckNoStrayTiles, CheckNewestSnapshot}) {
             if (auto broken = check(seen)) {
                 return broken;
             }
@@ -132,9 +146,12 @@ Observation ObserveGame() {
         const numbers::CellModel& cell = grid.GetCellByIndex(p);
         const numbers::CellView* tile = controller->TileAt(p);
         seen.cells.push_back({cell.CurrentIndex(), cell.Value(), cell.Weight(),
-                              tile != nullptr ? std::optional(tile->Index()) : std::nullopt});
+                              tile != nullptr ? std::optional(tile->Index()) : std::nullopt,
+                              tile != nullptr ? tile->GetInstanceID() : 0});
     }
     seen.tileCount = controller->CellViewCount();
+    seen.tilesInWorld =
+        controller->gameObject().world().FindObjectsOfType<numbers::CellView>(true).size();
     const std::vector<std::string>& history = controller->savedGrids.StringListGrid;
     seen.snapshotCount = history.size();
     if (!history.empty()) {

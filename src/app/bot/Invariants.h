@@ -12,6 +12,7 @@ struct CellFacts {
     int value = 0;
     int weight = 0;
     std::optional<int> tileIndex;  // none when the position has no live tile
+    int tileId = 0;                // which tile it is (its instance id)
 };
 
 // What the checks read, copied out of the running game so they can also run on a board made by
@@ -19,6 +20,7 @@ struct CellFacts {
 struct Observation {
     std::vector<CellFacts> cells;
     std::size_t tileCount = 0;      // the tiles the board controller keeps
+    std::size_t tilesInWorld = 0;   // every tile object alive, fading ones included
     std::size_t snapshotCount = 0;  // the undo history's length
     std::string newestSnapshot;     // its newest entry ("" with none)
     int score = 0;
