@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/DesktopServices.h"
+#include "app/QuitSignals.h"
 #include "app/automation/AutomationProtocol.h"
 #include "app/automation/NamedButtons.h"
 #include "backends/headless/HeadlessEngine.h"
@@ -57,15 +58,15 @@ std::string AppEvent(const std::string& event) {
     return R"({"cmd":"app","event":")" + event + "\"}";
 }
 
-// What must survive a relaunch: the board's digits, the score and the booster counts.
+// What must survive a relaunch besides the score (which the checker watches): the board's
+// digits and the booster counts.
 struct Progress {
     std::vector<std::pair<int, int>> board;  // value, weight per position
-    int score = 0;
     std::vector<int> boosters;
 };
 
 Progress ProgressOf(const Observation& seen) {
-    Progress progress{{}, seen.score, seen.boosterCounts};
+    Progress progress{{}, seen.boosterCounts};
     for (const CellFacts& cell : seen.cells) {
         progress.board.emplace_back(cell.value, cell.weight);
     }
@@ -426,7 +427,8 @@ int SoakBot::Run() {
         if (!Holds(action, false)) {
             return 1;
         }
-        for (move_ = 1; move_ <= options_.moves; ++move_) {
+        // SIGINT or SIGTERM ends the run early, the normal way.
+        for (move_ = 1; move_ <= options_.moves && !QuitSignalled(); ++move_) {
             action = Act();
             if (!Holds(action, false)) {
                 return 1;
@@ -454,9 +456,9 @@ int SoakBot::Run() {
         "soak: seed %llu, %ld moves, %ld relaunches, no broken invariant; %.1f s, "
         "%.0f moves/s; resident memory %ld kB after the first launch, %ld kB at the "
         "end; %ld scoring moves, boosters used: tip %ld, bomb %ld, clear %ld, undo %ld\n",
-        static_cast<unsigned long long>(options_.seed), options_.moves, relaunches_, seconds,
-        static_cast<double>(options_.moves) / seconds, rssStart, rssEnd, scoringMoves_,
-        boostersUsed_[0], boostersUsed_[1], boostersUsed_[2], boostersUsed_[3]);
+        static_cast<unsigned long long>(options_.seed), move_ - 1, relaunches_, seconds,
+        static_cast<double>(move_ - 1) / seconds, rssStart, rssEnd, scoringMoves_, boostersUsed_[0],
+        boostersUsed_[1], boostersUsed_[2], boostersUsed_[3]);
     return 0;
 }
 
