@@ -58,7 +58,8 @@ class UsageFormatter : public CLI::Formatter {
         return "usage: numbers [options]                             play in a window\n"
                "       numbers --screenshot FILE.png [options]       draw offscreen, save a PNG\n"
                "       numbers --headless --script FILE|- [options]  play by commands "
-               "(docs/automation.md)\n";
+               "(docs/automation.md)\n"
+               "       numbers --headless --bot --moves N [options]  soak: random play, checked\n";
     }
 };
 
@@ -97,6 +98,14 @@ std::unique_ptr<CLI::App> MakeParser(Options& o) {
     text("--prefs", o.prefs, "FILE", "a JSON object of stored keys and values to start from");
     app->add_flag("--headless", o.headless, "no window: play by commands");
     text("--script", o.script, "FILE|-", "with --headless: the commands (- for standard input)");
+    app->add_flag("--bot", o.bot, "with --headless: a bot plays and checks the game's rules");
+    app->add_option_function<std::string>(
+           "--moves", [&o](const std::string& v) { o.moves = WholeNumber<long>(v); },
+           "with --bot: how many actions it takes (default 1000)")
+        ->type_name("N")
+        ->check(
+            Takes("a whole number from 0 to " + std::to_string(std::numeric_limits<long>::max()),
+                  [](const std::string& v) { return WholeNumber<long>(v).has_value(); }));
     text("--screenshot", o.screenshot, "FILE.png", "draw offscreen and save a PNG");
     app->add_option_function<std::string>(
            "--frames", [&o](const std::string& v) { o.frames = WholeNumber<int>(v); },
@@ -136,6 +145,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (result.options.script && !result.options.headless) {
         result.error = "--script goes with --headless";
+    } else if (result.options.bot && !result.options.headless) {
+        result.error = "--bot goes with --headless";
+    } else if (result.options.bot && result.options.script) {
+        result.error = "--bot plays by itself: it takes no --script";
+    } else if (result.options.moves && !result.options.bot) {
+        result.error = "--moves goes with --bot";
     }
     return result;
 }

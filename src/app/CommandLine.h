@@ -17,10 +17,12 @@ struct Options {
     std::optional<std::string> prefs;   // a JSON file of keys and values for the store
     std::optional<std::string> script;  // with --headless: a file of commands, or "-"
     std::optional<std::string> screenshot;
+    std::optional<long> moves;  // with --bot: how many actions the soak bot takes
     std::optional<int> frames;  // how many frames to run (window: until closed)
     int width = 540;
     int height = 960;
     bool headless = false;
+    bool bot = false;  // with --headless: the soak bot plays instead of a script
     bool help = false;
 };
 

@@ -11,6 +11,7 @@
 #include "app/LineReader.h"
 #include "app/QuitSignals.h"
 #include "app/automation/AutomationProtocol.h"
+#include "app/bot/SoakBot.h"
 #include "backends/headless/HeadlessEngine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -88,6 +89,12 @@ int main(int argc, char** argv) {
         engine::RandomSource::Global().Seed(*options.seed);
     }
     app::InstallQuitSignals();
+    if (options.headless && options.bot) {
+        app::bot::SoakOptions soak;
+        soak.moves = options.moves.value_or(soak.moves);
+        soak.seed = options.seed.value_or(soak.seed);
+        return app::bot::SoakBot(*settings, soak).Run();
+    }
     if (options.headless) {
         return RunHeadless(options, *settings);
     }

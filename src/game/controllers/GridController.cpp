@@ -382,6 +382,9 @@ void GridController::OnRestartPressed() {
             }
             const PrefsController::SaveBatch oneMoment;
             controller->boardIsPlayers_ = true;
+            // A pause while the question was up recorded the old board into the emptied
+            // history; an undo on the new board must not bring it back.
+            controller->savedGrids = SavedGrids{};
             controller->StartGame();
             PrefsController::Save();
         },

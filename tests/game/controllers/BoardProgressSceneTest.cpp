@@ -153,6 +153,28 @@ TEST_F(BoardProgressScene, APauseOverTheRestartDialogDoesNotBringTheOldBoardBack
     EXPECT_EQ(StoredBoard(), numbers::BoardText::Write(board()));
 }
 
+TEST_F(BoardProgressScene, APauseOverTheRestartDialogLeavesNoOldBoardInTheUndoHistory) {
+    Launch();
+    const auto [a, b] = FindPair();
+    Tap(a);
+    Tap(b);
+    controller().restart->Click();
+    host->Step();
+    host->engine().SetPause(true);
+    host->engine().SetPause(false);
+    TapButton(*numbers::DownloadPopUp::Instance()->YesBut);
+    EXPECT_TRUE(controller().savedGrids.StringListGrid.empty())
+        << "the restarted level's history starts empty";
+    host->Advance(1.0);  // the dialog has gone
+    const auto [c, d] = FindPair();
+    Tap(c);
+    Tap(d);
+    ASSERT_EQ(controller().savedGrids.StringListGrid.size(), 1U);
+    EXPECT_EQ(controller().savedGrids.StringListGrid.back(), numbers::BoardText::Write(board()));
+    EXPECT_FALSE(controller().savedGrids.UndoGridModel().has_value())
+        << "no undo reaches back past the restart";
+}
+
 TEST_F(BoardProgressScene, AWonLevelIsPaidAndStoredWithTheMoveThatEmptiedTheBoard) {
     Launch({{"Tutorial", 1}, {"LevelsReload", 1}, {"LevelsComplete", 2}});
     Deal({6, 0, 0, 4});
