@@ -27,6 +27,16 @@ const numbers::Languages& English() {
     return english;
 }
 
+// "Tutorial[9]" names an entry the game reads only when the list is read at that index.
+bool ShownByTheGame(const std::string& name) {
+    const std::size_t open = name.find('[');
+    if (open == std::string::npos) {
+        return true;
+    }
+    const std::size_t index = std::stoul(name.substr(open + 1));
+    return index < numbers::Languages::IndexedEntries(name.substr(0, open));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
@@ -44,10 +54,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     (void)numbers::TakeMissingTexts(*reading.table, English());
-    // Filled from a complete English table, nothing the game shows may be left empty.
-    const auto lacking = numbers::MissingTexts(*reading.table);
-    if (!lacking.empty()) {
-        fuzzing::Fail("still lacking after the fill: " + lacking.front());
+    // Filled from a complete English table, nothing the game shows may be left empty. An empty
+    // entry past the ones a list is read at is named too, but no screen ever shows it.
+    for (const std::string& lacking : numbers::MissingTexts(*reading.table)) {
+        if (!ShownByTheGame(lacking)) {
+            continue;
+        }
+        fuzzing::Fail("still lacking after the fill: " + lacking);
     }
     return 0;
 }

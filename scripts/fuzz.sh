@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang, AddressSanitizer and UndefinedBehaviorSanitizer, and
 # runs each for a bounded time from a copy of its committed seed corpus (the repository is never
-# written). Fails (exit 1) when any target crashes, trips a sanitizer, takes over 10 s on one input,
-# leaks, or passes 2 GB; exit 2 when it cannot build or run them at all.
+# written). Fails (exit 1) when any target crashes, trips a sanitizer, takes over 10 s on one
+# input, leaks, or passes 2 GB; exit 2 when it cannot build or run them at all.
 # Usage: fuzz.sh [SECONDS_PER_TARGET (default 60)] [TARGET...]
 # Environment: FUZZ_BUILD_DIR (default build-fuzz), FUZZ_JOBS (targets run at once, default 1),
 # FUZZ_CXX (default clang++; CXX is left to the normal build).
-# Findings are kept in $FUZZ_BUILD_DIR/findings/<target>/, each run's log in runs/<target>/log.
+# Findings are kept in $FUZZ_BUILD_DIR/findings/<target>/, each run's log in runs/<target>/log;
+# one finding replays with: $FUZZ_BUILD_DIR/fuzz/fuzz_<target> FILE
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
