@@ -33,8 +33,14 @@ bool ReadPrefs(const std::string& file, LaunchSettings& settings, std::string& e
         return false;
     }
     for (const auto& [key, value] : prefs.items()) {
-        if (value.is_number_integer() && value.get<std::int64_t>() >= INT32_MIN &&
-            value.get<std::int64_t>() <= INT32_MAX) {
+        // A whole number from zero up is read as unsigned: as a signed one, a number above the
+        // signed 64-bit range would wrap round into the range of an int.
+        const bool fitsInt =
+            value.is_number_unsigned()
+                ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT32_MAX)
+                : value.is_number_integer() && value.get<std::int64_t>() >= INT32_MIN &&
+                      value.get<std::int64_t>() <= INT32_MAX;
+        if (fitsInt) {
             settings.prefs.emplace_back(key, static_cast<int>(value.get<std::int64_t>()));
         } else if (value.is_string()) {
             settings.prefs.emplace_back(key, value.get<std::string>());

@@ -108,8 +108,10 @@ SqlitePrefsFile::SqlitePrefsFile(const std::filesystem::path& file, Access acces
 }
 
 void SqlitePrefsFile::CheckIntegrity() {
-    // A file that is not a database at all fails right here, as corrupt.
-    SqliteStatement check = db_.Prepare("PRAGMA quick_check");
+    // A file that is not a database at all fails right here, as corrupt. The full check, not
+    // the quick one: only it sees a key index that no longer finds its row, and a save into
+    // such a file adds a second row for the key that the next start does not read.
+    SqliteStatement check = db_.Prepare("PRAGMA integrity_check");
     std::vector<std::string> problems;
     while (check.Step()) {
         std::string line = check.Text(0);

@@ -35,9 +35,24 @@ void DropEmptyEntries(List& list) {
 
 LanguageFileReading ReadLanguageFile(std::string_view text) {
     LanguageFileReading reading;
-    const nlohmann::json node = nlohmann::json::parse(text, nullptr, false);
+    // Each field is copied on its own below, and a copy recurses as deep as its value nests; a
+    // file of texts and lists of texts is two levels deep, so anything far deeper is refused
+    // before a copy can exhaust the stack.
+    constexpr int kMaxDepth = 16;
+    bool tooDeep = false;
+    const nlohmann::json node = nlohmann::json::parse(
+        text,
+        [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+            tooDeep = tooDeep || depth > kMaxDepth;
+            return true;
+        },
+        false);
     if (node.is_discarded()) {
         reading.error = "malformed JSON";
+        return reading;
+    }
+    if (tooDeep) {
+        reading.error = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
         return reading;
     }
     if (!node.is_object()) {
