@@ -197,7 +197,7 @@ const std::vector<Field>& Fields() {
          [](backends::HeadlessEngine& h) {
              Json prefs = Json::object();
              for (const auto& [key, value] : h.engine().store().Entries()) {
-                 std::visit([&](const auto& v) { prefs[key] = v; }, value);
+                 std::visit([&prefs, &name = key](const auto& v) { prefs[name] = v; }, value);
              }
              return prefs;
          }},
