@@ -1,0 +1,158 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <vector>
+
+#include "WorstBoard.h"
+#include "backends/headless/HeadlessEngine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/ui/Button.h"
+#include "game/alerts/DownloadPopUp.h"
+#include "game/controllers/GridController.h"
+#include "game/model/GridModel.h"
+#include "scenes/GameScene.h"
+
+// What one action on the largest board costs the frame it happens in and the frames until the
+// scene is quiet again: the longest single frame is what a player sees as a hitch.
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class Scene {
+  public:
+    explicit Scene(const numbers::GridModel& board) : host_(Config()) {
+        engine::Log::Global().SetEchoToStderr(false);
+        engine::RandomSource::Global().Seed(1);
+        host_.engine().store().SetInt("Tutorial", 1);
+        host_.engine().store().SetInt("LevelsReload", 1);
+        host_.engine().scenes().Register(scenes::GameScene::kBuildIndex, "Game",
+                                         scenes::GameScene::Build);
+        host_.engine().scenes().LoadScene(scenes::GameScene::kBuildIndex);
+        host_.Step();
+        controller().DifferenceBetweenGrid(&board);
+        controller().RecordSnapshot();
+        host_.Advance(3.0);  // dealt, rolled and laid out
+    }
+
+    numbers::GridController& controller() { return *numbers::GridController::Instance(); }
+    backends::HeadlessEngine& host() { return host_; }
+
+    // Runs `action` in a frame of its own, then frames for `seconds`; the longest frame, the
+    // action's included, in milliseconds.
+    template <class Action>
+    double LongestFrame(Action action, double seconds) {
+        double longest = 0.0;
+        const auto timed = [&](auto&& step) {
+            const auto start = Clock::now();
+            step();
+            const std::chrono::duration<double, std::milli> took = Clock::now() - start;
+            longest = std::max(longest, took.count());
+        };
+        timed([&] {
+            action();
+            host_.Step();
+        });
+        const int frames = static_cast<int>(seconds / backends::HeadlessEngine::kFrameSeconds);
+        for (int i = 0; i < frames; ++i) {
+            timed([&] { host_.Step(); });
+        }
+        return longest;
+    }
+
+  private:
+    static engine::EngineConfig Config() {
+        engine::EngineConfig config;
+        config.assetsDir = NUMBERS_ASSETS_DIR;
+        return config;
+    }
+
+    backends::HeadlessEngine host_;
+};
+
+// The largest board before an add: 3,455 live cells, no pair among them in reach of a tap.
+numbers::GridModel LiveHalf() {
+    numbers::GridModel grid;
+    for (int i = 0; i < bench::kWorstBoard / 2; ++i) {
+        grid.AddCell(1 + (i * 7) % 9);
+    }
+    grid.CalculateRowsCount();
+    return grid;
+}
+
+void Report(benchmark::State& state, const std::vector<double>& longest) {
+    double worst = 0.0;
+    for (const double ms : longest) {
+        worst = std::max(worst, ms);
+    }
+    state.counters["longest_frame_ms"] = worst;
+}
+
+void BM_HitchAddNumbersAt3455(benchmark::State& state) {
+    std::vector<double> longest;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Scene scene(LiveHalf());
+        state.ResumeTiming();
+        longest.push_back(scene.LongestFrame([&] { scene.controller().AddNewNumbers(); }, 1.0));
+    }
+    Report(state, longest);
+}
+BENCHMARK(BM_HitchAddNumbersAt3455)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_HitchRestartWith6910Tiles(benchmark::State& state) {
+    std::vector<double> longest;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Scene scene(bench::WorstBoard());
+        scene.controller().restart->Click();
+        scene.host().Advance(0.5);
+        engine::Button* yes = numbers::DownloadPopUp::Instance()->YesBut;
+        state.ResumeTiming();
+        longest.push_back(scene.LongestFrame([&] { yes->Click(); }, 1.0));
+    }
+    Report(state, longest);
+}
+BENCHMARK(BM_HitchRestartWith6910Tiles)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_HitchRowRemovalSliding6910Tiles(benchmark::State& state) {
+    std::vector<double> longest;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // The first row empties; every tile below it slides up.
+        numbers::GridModel board = bench::WorstBoard();
+        for (int p = 0; p < 9; ++p) {
+            board.Grid[static_cast<std::size_t>(p)].Remove();
+        }
+        Scene scene(board);
+        state.ResumeTiming();
+        longest.push_back(scene.LongestFrame([&] { scene.controller().RemoveRow(false); }, 1.0));
+    }
+    Report(state, longest);
+}
+BENCHMARK(BM_HitchRowRemovalSliding6910Tiles)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_HitchUndoOn6910Cells(benchmark::State& state) {
+    std::vector<double> longest;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Scene scene(bench::WorstBoard());
+        // One move to undo: two live cells cleared by hand, recorded as the game records.
+        numbers::GridModel& live = scene.controller().gridModel;
+        live.Grid[1].Remove();
+        live.Grid[2].Remove();
+        scene.controller().RecordSnapshot();
+        state.ResumeTiming();
+        longest.push_back(scene.LongestFrame(
+            [&] {
+                auto previous = scene.controller().savedGrids.UndoGridModel();
+                scene.controller().DifferenceBetweenGrid(previous ? &*previous : nullptr);
+            },
+            0.5));
+    }
+    Report(state, longest);
+}
+BENCHMARK(BM_HitchUndoOn6910Cells)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
