@@ -42,24 +42,24 @@ TestAdOverlay& TestAdOverlay::Create(engine::GameObject& parent,
     engine::GameObject& root = MakeArea(parent, "TestAdOverlay", {0, 0, size.x, size.y});
     root.transform().SetAsLastSibling();
     // The backdrop catches every tap that misses the card and the close button.
-    AddFill(root, kBackdrop);
+    AddImage(root, kBackdrop);
     auto& overlay = root.AddComponent<TestAdOverlay>();
     overlay.content_ = content;
 
     engine::GameObject& badge = MakeArea(root, "AdBadge", {20, 26, 52, 32});
-    AddFill(badge, kBadge, 8);
+    AddImage(badge, kBadge, 8);
     engine::GameObject& badgeText = MakeArea(badge, "Label", {0, 0, 52, 32});
-    AddLabel(badgeText, "Ad", 20, kInk);
+    AddText(badgeText, "Ad", 20, kInk);
 
     engine::GameObject& countdown = MakeArea(root, "Countdown", {300, 20, size.x - 320, 44});
-    overlay.countdown_ = &AddLabel(countdown, "", 24, kLight, TextAlign::MiddleRight);
+    overlay.countdown_ = &AddText(countdown, "", 24, kLight, TextAlign::MiddleRight);
 
     engine::Button& close =
         MakeButton(root, "CloseButton",
                    {size.x - kCloseButtonWidth - 20, 18, kCloseButtonWidth, 48}, kCloseFill, 24);
     engine::GameObject& closeText =
         MakeArea(close.gameObject(), "Label", {0, 0, kCloseButtonWidth, 48});
-    AddLabel(closeText, "\u00D7 Close", 24, kLight);
+    AddText(closeText, "\u00D7 Close", 24, kLight);
     close.onClick.AddPersistentListener([&overlay] {
         if (overlay.onCloseClicked) {
             overlay.onCloseClicked();
@@ -80,16 +80,16 @@ TestAdOverlay& TestAdOverlay::Create(engine::GameObject& parent,
     overlay.card_ = &card;
     engine::GameObject& cardObject = card.gameObject();
     const Color accent = content.rewarded ? kRewardedAccent : kInterstitialAccent;
-    AddLabel(MakeArea(cardObject, "Title", {0, 36, cardWidth, 70}), "Test ad", 48, kInk);
-    AddLabel(MakeArea(cardObject, "Kind", {0, 112, cardWidth, 40}), content.kindTitle, 28, accent);
-    AddLabel(MakeArea(cardObject, "Network", {0, 154, cardWidth, 32}),
-             "served by " + content.networkName, 22, kMuted);
+    AddText(MakeArea(cardObject, "Title", {0, 36, cardWidth, 70}), "Test ad", 48, kInk);
+    AddText(MakeArea(cardObject, "Kind", {0, 112, cardWidth, 40}), content.kindTitle, 28, accent);
+    AddText(MakeArea(cardObject, "Network", {0, 154, cardWidth, 32}),
+            "served by " + content.networkName, 22, kMuted);
     engine::GameObject& creative = MakeArea(cardObject, "Creative", {40, 214, cardWidth - 80, 230});
-    AddFill(creative, accent, 20);
-    AddLabel(MakeArea(creative, "Label", {0, 0, cardWidth - 80, 230}),
-             content.rewarded ? "Watch to earn a reward" : "Your game could be here", 30, kLight);
-    AddLabel(MakeArea(cardObject, "Hint", {0, 474, cardWidth, 40}),
-             "Tap the card to visit the advertiser", 20, kMuted);
+    AddImage(creative, accent, 20);
+    AddText(MakeArea(creative, "Label", {0, 0, cardWidth - 80, 230}),
+            content.rewarded ? "Watch to earn a reward" : "Your game could be here", 30, kLight);
+    AddText(MakeArea(cardObject, "Hint", {0, 474, cardWidth, 40}),
+            "Tap the card to visit the advertiser", 20, kMuted);
 
     overlay.ShowRemaining(ShownSeconds(content.countdownSeconds));
     return overlay;

@@ -36,12 +36,12 @@ TestBannerStrip& TestBannerStrip::Create(engine::GameObject& parent,
         }
     });
 
-    AddFill(MakeArea(strip, "Edge", {0, 0, size.x, 2}), kEdge).raycastTarget = false;
+    AddImage(MakeArea(strip, "Edge", {0, 0, size.x, 2}), kEdge).raycastTarget = false;
     engine::GameObject& badge = MakeArea(strip, "AdBadge", {12, 16, 40, 28});
-    AddFill(badge, kBadge, 6).raycastTarget = false;
-    AddLabel(MakeArea(badge, "Label", {0, 0, 40, 28}), "Ad", 16, kInk);
+    AddImage(badge, kBadge, 6).raycastTarget = false;
+    AddText(MakeArea(badge, "Label", {0, 0, 40, 28}), "Ad", 16, kInk);
     banner.caption_ =
-        &AddLabel(MakeArea(strip, "Caption", {64, 0, size.x - 128, kHeight}), "", 22, kInk);
+        &AddText(MakeArea(strip, "Caption", {64, 0, size.x - 128, kHeight}), "", 22, kInk);
     banner.ShowCreative(1);
     return banner;
 }

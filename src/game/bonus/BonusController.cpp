@@ -93,6 +93,7 @@ void BonusController::Use(BonusName name, GridModel* model, int i, GridControlle
         bonus->SetActive(false);
         return;
     }
+    std::optional<TipData> hint;
     if (name == BonusName::Tip) {
         // An emptied board is a won level on its way to its dialog: "no pairs left, add the
         // remaining digits" would be wrong there, and the hint is not spent either.
@@ -100,7 +101,8 @@ void BonusController::Use(BonusName name, GridModel* model, int i, GridControlle
             bonus->SetActive(false);
             return;
         }
-        if (!TipFindsPair(*bonus, model, i, gridController)) {
+        hint = TipFindsPair(*bonus, model, i, gridController);
+        if (!hint) {
             return;
         }
     }
@@ -116,12 +118,11 @@ void BonusController::Use(BonusName name, GridModel* model, int i, GridControlle
         bonusRemoveAllDigits.Activate(model, i, nullptr, gridController);
     } else if (name == BonusName::Undo) {
         bonusUndo.Activate(model, i, nullptr, gridController);
-    } else if (name == BonusName::Tip && lastTip_) {
+    } else if (hint) {
         TutorialController* tutorial = TutorialController::Instance();
-        if (tutorial != nullptr && tutorial->stage == Stages::None && lastTip_->View1 != nullptr) {
-            tutorial->Tip(lastTip_->View1, lastTip_->View2);
+        if (tutorial != nullptr && tutorial->stage == Stages::None && hint->View1 != nullptr) {
+            tutorial->Tip(hint->View1, hint->View2);
         }
-        lastTip_.reset();
     }
     if (eventBus) {
         eventBus->onBonusUsing.Raise(name, senderCellView);
@@ -129,12 +130,11 @@ void BonusController::Use(BonusName name, GridModel* model, int i, GridControlle
     PrefsController::Save();
 }
 
-bool BonusController::TipFindsPair(Bonus& tip, GridModel* model, int i,
-                                   GridController* gridController) {
+std::optional<TipData> BonusController::TipFindsPair(Bonus& tip, GridModel* model, int i,
+                                                     GridController* gridController) {
     const TipData found = bonusTips.Activate(*model, i, nullptr, gridController);
     if (found.IsActive) {
-        lastTip_ = found;
-        return true;
+        return found;
     }
     if (Alerts* alerts = Alerts::AlertCall()) {
         const engine::Ref<Bonus> tipRef(&tip);
@@ -150,7 +150,7 @@ bool BonusController::TipFindsPair(Bonus& tip, GridModel* model, int i,
     } else {
         tip.SetActive(false);
     }
-    return false;
+    return std::nullopt;
 }
 
 void BonusController::PlayUseSound(BonusName name) const {

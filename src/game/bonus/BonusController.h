@@ -54,14 +54,15 @@ class BonusController final : public engine::Component, public engine::IInjectab
     void Use(BonusName name, GridModel* model, int i, GridController* gridController,
              CellView* senderCellView);
     // The Tip's effect runs before it is counted, and a board with nothing to show keeps it.
-    bool TipFindsPair(Bonus& tip, GridModel* model, int i, GridController* gridController);
+    // The pair shown, or none (the alert says so).
+    std::optional<TipData> TipFindsPair(Bonus& tip, GridModel* model, int i,
+                                        GridController* gridController);
     void PlayUseSound(BonusName name) const;
 
     BonusRemoveAllDigits bonusRemoveAllDigits;
     BonusUndo bonusUndo;
     BonusTips bonusTips;
     BonusRemoveNineCell bonusRemoveNineCell;
-    std::optional<TipData> lastTip_;  // the pair the hint being used found
     std::shared_ptr<Morvane::Ads::CommandAdsFactory> commandAdsFactory_;
     std::shared_ptr<Morvane::Ads::IAdsService> adsService_;
     static inline engine::Ref<BonusController> instance_;
