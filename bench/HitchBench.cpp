@@ -1,9 +1,12 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 #include "WorstBoard.h"
+#include "app/Launch.h"
 #include "backends/headless/HeadlessEngine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -14,11 +17,24 @@
 #include "scenes/GameScene.h"
 
 // What one action on the largest board costs the frame it happens in and the frames until the
-// scene is quiet again: the longest single frame is what a player sees as a hitch.
+// scene is quiet again: the longest single frame is what a player sees as a hitch. Each frame
+// is timed on the wall clock and on the thread's own processor clock; on a shared machine the
+// second is the steadier, as it leaves out the time other programs held the processor.
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+struct Longest {
+    double wall = 0.0;
+    double thread = 0.0;
+};
 
 class Scene {
   public:
@@ -42,13 +58,15 @@ class Scene {
     // Runs `action` in a frame of its own, then frames for `seconds`; the longest frame, the
     // action's included, in milliseconds.
     template <class Action>
-    double LongestFrame(Action action, double seconds) {
-        double longest = 0.0;
+    Longest LongestFrame(Action action, double seconds) {
+        Longest longest;
         const auto timed = [&](auto&& step) {
             const auto start = Clock::now();
+            const double threadStart = ThreadMilliseconds();
             step();
             const std::chrono::duration<double, std::milli> took = Clock::now() - start;
-            longest = std::max(longest, took.count());
+            longest.wall = std::max(longest.wall, took.count());
+            longest.thread = std::max(longest.thread, ThreadMilliseconds() - threadStart);
         };
         timed([&] {
             action();
@@ -65,6 +83,7 @@ class Scene {
     static engine::EngineConfig Config() {
         engine::EngineConfig config;
         config.assetsDir = NUMBERS_ASSETS_DIR;
+        config.heapReserveBytes = app::kHeapReserveBytes;  // as the game's launch asks
         return config;
     }
 
@@ -81,16 +100,19 @@ numbers::GridModel LiveHalf() {
     return grid;
 }
 
-void Report(benchmark::State& state, const std::vector<double>& longest) {
-    double worst = 0.0;
-    for (const double ms : longest) {
-        worst = std::max(worst, ms);
+// The worst of the rounds: a hitch that shows once in three is still a hitch.
+void Report(benchmark::State& state, const std::vector<Longest>& rounds) {
+    Longest worst;
+    for (const Longest& round : rounds) {
+        worst.wall = std::max(worst.wall, round.wall);
+        worst.thread = std::max(worst.thread, round.thread);
     }
-    state.counters["longest_frame_ms"] = worst;
+    state.counters["longest_frame_ms"] = worst.wall;
+    state.counters["longest_frame_cpu_ms"] = worst.thread;
 }
 
 void BM_HitchAddNumbersAt3455(benchmark::State& state) {
-    std::vector<double> longest;
+    std::vector<Longest> longest;
     for (auto _ : state) {
         state.PauseTiming();
         Scene scene(LiveHalf());
@@ -102,7 +124,7 @@ void BM_HitchAddNumbersAt3455(benchmark::State& state) {
 BENCHMARK(BM_HitchAddNumbersAt3455)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_HitchRestartWith6910Tiles(benchmark::State& state) {
-    std::vector<double> longest;
+    std::vector<Longest> longest;
     for (auto _ : state) {
         state.PauseTiming();
         Scene scene(bench::WorstBoard());
@@ -117,7 +139,7 @@ void BM_HitchRestartWith6910Tiles(benchmark::State& state) {
 BENCHMARK(BM_HitchRestartWith6910Tiles)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_HitchRowRemovalSliding6910Tiles(benchmark::State& state) {
-    std::vector<double> longest;
+    std::vector<Longest> longest;
     for (auto _ : state) {
         state.PauseTiming();
         // The first row empties; every tile below it slides up.
@@ -134,7 +156,7 @@ void BM_HitchRowRemovalSliding6910Tiles(benchmark::State& state) {
 BENCHMARK(BM_HitchRowRemovalSliding6910Tiles)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_HitchUndoOn6910Cells(benchmark::State& state) {
-    std::vector<double> longest;
+    std::vector<Longest> longest;
     for (auto _ : state) {
         state.PauseTiming();
         Scene scene(bench::WorstBoard());

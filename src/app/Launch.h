@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,6 +13,10 @@
 #include "engine/time/WallClock.h"
 
 namespace app {
+
+// About what the objects of the largest board take, twice over, so growing to it and taking
+// it down again never waits on fresh pages in the middle of play.
+inline constexpr std::size_t kHeapReserveBytes = std::size_t{32} << 20U;
 
 // Everything a launch needs that the command line decides, worked out before any engine exists.
 struct LaunchSettings {

@@ -25,7 +25,7 @@ struct Keyframe {
 // A keyframed curve from float to float: cubic Hermite segments between keys, and the first or
 // last key's value held before the first key and past the last one.
 class AnimationCurve {
-public:
+  public:
     AnimationCurve() = default;
     explicit AnimationCurve(std::vector<Keyframe> keys);
 
@@ -42,7 +42,7 @@ public:
         return std::tuple{JsonField("keys", &AnimationCurve::keys_)};
     }
 
-private:
+  private:
     std::vector<Keyframe> keys_;  // sorted by time
 };
 

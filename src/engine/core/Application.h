@@ -4,7 +4,16 @@
 
 namespace engine {
 
-enum class SystemLanguage { English, Russian, Ukrainian, Belarusian, German, French, Spanish, Unknown };
+enum class SystemLanguage {
+    English,
+    Russian,
+    Ukrainian,
+    Belarusian,
+    German,
+    French,
+    Spanish,
+    Unknown
+};
 
 enum class RuntimePlatform { LinuxPlayer, Android, IPhonePlayer };
 

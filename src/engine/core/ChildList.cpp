@@ -13,6 +13,9 @@ ChildList::~ChildList() {
 
 void ChildList::Append(std::unique_ptr<GameObject> object) {
     // Holes may stay open: a hole never moves the members after it.
+    if (items_.capacity() == 0) {
+        items_.reserve(4);  // one allocation for the few children most objects have
+    }
     object->siblingIndex_ = static_cast<std::uint32_t>(items_.size());
     items_.push_back(std::move(object));
 }
@@ -39,16 +42,20 @@ std::unique_ptr<GameObject> ChildList::Take(GameObject& object) {
 }
 
 void ChildList::Free(GameObject& object) {
+    // The hole is counted before the subtree goes, so anything its destructors read sees a
+    // consistent list.
+    Release(object).reset();
+}
+
+std::unique_ptr<GameObject> ChildList::Release(GameObject& object) {
     const std::size_t index = object.siblingIndex_;
     assert(index < items_.size() && items_[index].get() == &object);
     if (index >= items_.size() || items_[index].get() != &object) {
-        return;
+        return nullptr;
     }
-    // The hole is counted before the subtree goes, so anything its destructors read sees a
-    // consistent list.
-    std::unique_ptr<GameObject> doomed = std::move(items_[index]);
+    std::unique_ptr<GameObject> taken = std::move(items_[index]);
     ++holes_;
-    doomed.reset();
+    return taken;
 }
 
 void ChildList::Clear() {

@@ -49,6 +49,8 @@ class ChildList {
     std::unique_ptr<GameObject> Take(GameObject& object);
     // Frees a member and everything below it.
     void Free(GameObject& object);
+    // Takes a member out, leaving a hole like Free, and hands it back whole.
+    std::unique_ptr<GameObject> Release(GameObject& object);
     void Clear();
 
   private:

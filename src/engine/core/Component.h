@@ -14,7 +14,8 @@ namespace engine {
 //   OnEnable   each time the component becomes active and enabled;
 //   Start      once, in the first frame after Awake in which it is active and enabled, before
 //              its first Update, and so after every Awake of the same build;
-//   Update     every frame while active and enabled;
+//   Update     every frame while active and enabled (a component without an Update of its
+//              own costs the frame nothing, which is why an override never calls the base's);
 //   OnDisable  each time it stops being active and enabled (also just before destruction);
 //   OnDestroy  once, when destroyed, if Awake ran.
 // Application focus, pause and quit reach every active and enabled component.
@@ -47,7 +48,7 @@ class Component : public Object {
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
+    virtual void Update();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
@@ -64,6 +65,9 @@ class Component : public Object {
     // Where the world keeps this component's update entry, so taking it down is one step.
     std::size_t slot_ = 0;
     bool slotIsIncoming_ = false;
+    static constexpr std::size_t kNotPending = static_cast<std::size_t>(-1);
+    // Where the world keeps this component while it waits for its Start.
+    std::size_t pendingSlot_ = kNotPending;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

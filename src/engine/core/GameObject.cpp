@@ -173,6 +173,9 @@ bool GameObject::VisitDepthFirst(bool includeInactive,
 void GameObject::AttachComponent(std::unique_ptr<Component> component, std::uint8_t kind) {
     Component& ref = *component;
     ref.owner_ = this;
+    if (components_.capacity() == 0) {
+        components_.reserve(4);  // one allocation for what most objects carry
+    }
     components_.push_back(std::move(component));
     SetComponentKind(components_.size() - 1, kind);
     world_->Register(ref);

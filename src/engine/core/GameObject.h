@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -105,7 +106,7 @@ class GameObject final : public Object {
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_) {
-            if (auto* typed = dynamic_cast<T*>(c.get())) {
+            if (auto* typed = As<T>(c.get())) {
                 return typed;
             }
         }
@@ -116,7 +117,7 @@ class GameObject final : public Object {
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : components_) {
-            if (auto* typed = dynamic_cast<T*>(c.get())) {
+            if (auto* typed = As<T>(c.get())) {
                 found.push_back(typed);
             }
         }
@@ -128,24 +129,26 @@ class GameObject final : public Object {
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> found;
-        VisitDepthFirst(includeInactive, [&](const GameObject& o) {
+        auto collect = [&](const GameObject& o) {
             for (const auto& c : o.components_) {
-                if (auto* typed = dynamic_cast<T*>(c.get())) {
+                if (auto* typed = As<T>(c.get())) {
                     found.push_back(typed);
                 }
             }
             return true;
-        });
+        };
+        Walk(includeInactive, collect);
         return found;
     }
 
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
         T* result = nullptr;
-        VisitDepthFirst(includeInactive, [&](const GameObject& o) {
+        auto find = [&](const GameObject& o) {
             result = o.GetComponent<T>();
             return result == nullptr;
-        });
+        };
+        Walk(includeInactive, find);
         return result;
     }
 
@@ -177,6 +180,34 @@ class GameObject final : public Object {
     friend class World;
     friend class Transform;
     friend class ChildList;
+
+    // A search of a board's thousands of tiles asks every component whether it is a T: for a
+    // final class its exact type answers that, without the walk of a dynamic cast.
+    template <class T, class C>
+    static T* As(C* component) {
+        if constexpr (std::is_final_v<T>) {
+            return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+        } else {
+            return dynamic_cast<T*>(component);
+        }
+    }
+
+    // VisitDepthFirst with the visitor known here, so no call goes through a std::function.
+    template <class F>
+    bool Walk(bool includeInactive, F& visit) const {
+        if (!includeInactive && !activeInHierarchy_) {
+            return true;
+        }
+        if (!visit(*this)) {
+            return false;
+        }
+        for (const auto& child : children_) {
+            if (!child->Walk(includeInactive, visit)) {
+                return false;
+            }
+        }
+        return true;
+    }
 
     void AttachComponent(std::unique_ptr<Component> component, std::uint8_t kind);
     void DetachComponent(const Component& component);

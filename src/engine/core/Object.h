@@ -16,15 +16,30 @@ class Object {
     Object(Object&&) = delete;
     Object& operator=(Object&&) = delete;
 
-    std::weak_ptr<const void> LifeToken() const { return life_; }
+    // Made on first asking: most of the thousands of objects of a board are never referred to,
+    // and each token is an allocation of its own.
+    std::weak_ptr<const void> LifeToken() const {
+        if (!life_ && !lifeEnded_) {
+            life_ = std::make_shared<const int>(0);
+        }
+        return life_;
+    }
     // Unique among the objects of this run; never 0.
     int GetInstanceID() const { return instanceId_; }
 
   private:
+    friend class World;
     static int NextInstanceId();
+    // Ends this object's life for every Ref before its memory goes: the world takes a
+    // destroyed subtree out at once and frees it over the next frames.
+    void EndLife() {
+        lifeEnded_ = true;
+        life_.reset();
+    }
 
-    std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
+    mutable std::shared_ptr<const int> life_;
     int instanceId_ = NextInstanceId();
+    bool lifeEnded_ = false;
 };
 
 // A non-owning reference that reads null once its object is destroyed.

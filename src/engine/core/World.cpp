@@ -23,6 +23,7 @@ World::World() : previous_(g_current) {
 World::~World() {
     // Children and components are freed without callbacks here; an orderly shutdown destroys
     // the scene first.
+    graveyard_.clear();
     roots_.Clear();
     g_current = previous_;
 }
@@ -69,6 +70,11 @@ World::BuildScope::~BuildScope() {
             world_.AwakeIfReady(*c);
         }
     }
+    // The room goes back for the next build: a board of tiles is thousands of builds.
+    queue.clear();
+    if (world_.awakeQueue_.empty()) {
+        world_.awakeQueue_.swap(queue);
+    }
 }
 
 GameObject& World::Instantiate(const Template& source, GameObject* parent,
@@ -89,7 +95,8 @@ void World::Register(Component& component) {
     component.order_ = component.ExecutionOrder();
     component.slot_ = incoming_.size();
     component.slotIsIncoming_ = true;
-    incoming_.push_back({component.order_, component.sequence_, &component});
+    incoming_.push_back(
+        {component.order_, !IsUpdateless(typeid(component)), component.sequence_, &component});
     if (buildDepth_ > 0) {
         awakeQueue_.emplace_back(&component);
     } else {
@@ -129,30 +136,43 @@ void World::RefreshActiveAndEnabled(Component& component) {
 }
 
 void World::MergeIncoming() {
+    std::erase_if(incoming_, [](const Entry& e) { return e.component == nullptr; });
     if (incoming_.empty()) {
         return;
     }
-    std::erase_if(incoming_, [](const Entry& e) { return e.component == nullptr; });
-    std::stable_sort(incoming_.begin(), incoming_.end(),
-                     [](const Entry& a, const Entry& b) { return a.order < b.order; });
-    const auto middle = static_cast<std::ptrdiff_t>(entries_.size());
-    entries_.insert(entries_.end(), incoming_.begin(), incoming_.end());
-    const bool hadWaiting = !unstarted_.empty();
-    for (const Entry& e : incoming_) {
-        unstarted_.push_back({e.order, e.sequence, Ref<Component>(e.component)});
+    // Within one order the newcomers' sequences are the newest, so each list is two sorted runs
+    // to merge, not a list to sort again: a build of thousands of tiles must not cost a pass
+    // over every component already in the world, nor touch them.
+    const auto byOrder = [](const Entry& a, const Entry& b) { return a.order < b.order; };
+    if (!std::is_sorted(incoming_.begin(), incoming_.end(), byOrder)) {
+        std::stable_sort(incoming_.begin(), incoming_.end(), byOrder);
     }
-    if (hadWaiting) {
-        std::stable_sort(unstarted_.begin(), unstarted_.end(),
-                         [](const Pending& a, const Pending& b) { return EntryLess(a, b); });
-    }
-    incoming_.clear();
-    std::inplace_merge(entries_.begin(), entries_.begin() + middle, entries_.end(),
+    const auto waiting = static_cast<std::ptrdiff_t>(unstarted_.size());
+    const std::size_t firstPendingMoved = static_cast<std::size_t>(
+        std::upper_bound(unstarted_.begin(), unstarted_.end(), incoming_.front(),
+                         [](const Entry& a, const Entry& b) { return EntryLess(a, b); }) -
+        unstarted_.begin());
+    unstarted_.insert(unstarted_.end(), incoming_.begin(), incoming_.end());
+    std::inplace_merge(unstarted_.begin(), unstarted_.begin() + waiting, unstarted_.end(),
                        [](const Entry& a, const Entry& b) { return EntryLess(a, b); });
-    NoteSlots();
+    NotePendingSlots(firstPendingMoved);
+
+    const auto middle = entries_.begin() + static_cast<std::ptrdiff_t>(entries_.size());
+    // Entries that sort before the first newcomer keep their places, and so their slots.
+    const std::size_t firstMoved = static_cast<std::size_t>(
+        std::upper_bound(entries_.begin(), middle, incoming_.front(),
+                         [](const Entry& a, const Entry& b) { return EntryLess(a, b); }) -
+        entries_.begin());
+    const auto oldCount = static_cast<std::ptrdiff_t>(entries_.size());
+    entries_.insert(entries_.end(), incoming_.begin(), incoming_.end());
+    incoming_.clear();
+    std::inplace_merge(entries_.begin(), entries_.begin() + oldCount, entries_.end(),
+                       [](const Entry& a, const Entry& b) { return EntryLess(a, b); });
+    NoteSlots(firstMoved);
 }
 
-void World::NoteSlots() {
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
+void World::NoteSlots(std::size_t from) {
+    for (std::size_t i = from; i < entries_.size(); ++i) {
         if (Component* c = entries_[i].component) {
             c->slot_ = i;
             c->slotIsIncoming_ = false;
@@ -160,13 +180,51 @@ void World::NoteSlots() {
     }
 }
 
+void World::NotePendingSlots(std::size_t from) {
+    for (std::size_t i = from; i < unstarted_.size(); ++i) {
+        if (Component* c = unstarted_[i].component) {
+            c->pendingSlot_ = i;
+        }
+    }
+}
+
+void World::NoteUpdateless(Component& component) {
+    if (!component.slotIsIncoming_ && component.slot_ < entries_.size() &&
+        entries_[component.slot_].component == &component) {
+        entries_[component.slot_].updates = false;
+    }
+    // Whether a class has an Update of its own is the class's: its next components are
+    // skipped from the start, without being touched once.
+    const std::type_info& type = typeid(component);
+    if (!IsUpdateless(type)) {
+        updatelessTypes_.push_back(&type);
+    }
+}
+
+bool World::IsUpdateless(const std::type_info& type) const {
+    // The same object first: comparing type descriptions by name is what a build of thousands
+    // of components must not pay for each of them.
+    if (std::find(updatelessTypes_.begin(), updatelessTypes_.end(), &type) !=
+        updatelessTypes_.end()) {
+        return true;
+    }
+    return std::any_of(updatelessTypes_.begin(), updatelessTypes_.end(),
+                       [&type](const std::type_info* known) { return *known == type; });
+}
+
 void World::CompactEntries() {
     if (!hasNullEntries_) {
         return;
     }
-    std::erase_if(entries_, [](const Entry& e) { return e.component == nullptr; });
+    // Only the entries after the first hole move.
+    const auto hole = std::find_if(entries_.begin(), entries_.end(),
+                                   [](const Entry& e) { return e.component == nullptr; });
+    const auto first = static_cast<std::size_t>(hole - entries_.begin());
+    entries_.erase(
+        std::remove_if(hole, entries_.end(), [](const Entry& e) { return e.component == nullptr; }),
+        entries_.end());
     hasNullEntries_ = false;
-    NoteSlots();
+    NoteSlots(first);
 }
 
 void World::Unregister(Component& component) {
@@ -177,38 +235,48 @@ void World::Unregister(Component& component) {
         list[component.slot_].component = nullptr;
         hasNullEntries_ = hasNullEntries_ || !component.slotIsIncoming_;
     }
+    if (component.pendingSlot_ < unstarted_.size() &&
+        unstarted_[component.pendingSlot_].component == &component) {
+        unstarted_[component.pendingSlot_].component = nullptr;
+    }
+    component.pendingSlot_ = Component::kNotPending;
 }
 
 // ---- Frame steps -----------------------------------------------------------------------------
 
 void World::RunPendingStarts() {
     MergeIncoming();
-    if (unstarted_.empty()) {
-        return;
-    }
-    // A component that is not active yet keeps waiting here; one that started leaves the list.
-    // Components created by a Start arrive through incoming_ and start next frame.
-    std::vector<Pending> waiting;
-    waiting.swap(unstarted_);
-    for (Pending& pending : waiting) {
-        Component* c = pending.component.Get();
+    // A component that is not active yet keeps waiting; one that started leaves the list.
+    // Components created by a Start arrive through incoming_ and start next frame. The list is
+    // closed up in place, so a component destroyed by a Start is struck out wherever it stands.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < unstarted_.size(); ++i) {
+        Component* c = unstarted_[i].component;
         if (c == nullptr || c->started_) {
             continue;
         }
         if (c->activeAndEnabled_) {
+            c->pendingSlot_ = Component::kNotPending;
+            unstarted_[i].component = nullptr;
             c->started_ = true;
             c->Start();
         } else {
-            unstarted_.push_back(std::move(pending));
+            c->pendingSlot_ = kept;
+            unstarted_[kept++] = unstarted_[i];
         }
     }
+    unstarted_.resize(kept);
 }
 
 void World::RunUpdates() {
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = entries_[i].component;
-        if (c != nullptr && c->started_ && c->activeAndEnabled_) {
+        const Entry& entry = entries_[i];
+        if (!entry.updates || entry.component == nullptr) {
+            continue;
+        }
+        Component* c = entry.component;
+        if (c->started_ && c->activeAndEnabled_) {
             c->Update();
         }
     }
@@ -260,8 +328,8 @@ bool World::HasStartsDue() const {
     if (std::any_of(incoming_.begin(), incoming_.end(), live)) {
         return true;
     }
-    return std::any_of(unstarted_.begin(), unstarted_.end(), [](const Pending& p) {
-        const Component* c = p.component.Get();
+    return std::any_of(unstarted_.begin(), unstarted_.end(), [](const Entry& p) {
+        const Component* c = p.component;
         return c != nullptr && !c->started_ && c->activeAndEnabled_;
     });
 }
@@ -285,7 +353,9 @@ void World::Destroy(Component& component) {
 }
 
 void World::FlushDestroys() {
-    // OnDestroy handlers may destroy more; keep going until nothing is queued.
+    // OnDestroy handlers may destroy more; keep going until nothing is queued. The queues keep
+    // their room from frame to frame: freeing a list of thousands at the end of a frame would
+    // have the allocator sweep up every small block freed before it, there and then.
     while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
         std::vector<Ref<Component>> components;
         components.swap(destroyComponents_);
@@ -294,20 +364,44 @@ void World::FlushDestroys() {
                 DestroyComponentNow(*c);
             }
         }
+        components.clear();
+        if (destroyComponents_.empty()) {
+            destroyComponents_.swap(components);
+        }
         std::vector<Ref<GameObject>> objects;
         objects.swap(destroyObjects_);
         for (const Ref<GameObject>& ref : objects) {
             if (GameObject* o = ref.Get()) {
-                DestroyNow(*o);
+                DestroyNow(*o, true);
             }
+        }
+        objects.clear();
+        if (destroyObjects_.empty()) {
+            destroyObjects_.swap(objects);
         }
     }
     CompactEntries();
 }
 
+void World::FreeDestroyed(std::size_t objects) {
+    std::size_t freed = 0;
+    while (!graveyard_.empty() && freed < objects) {
+        freed += graveyard_.back().objects;
+        // Out of the list first: a destructor that looks at the graveyard sees it whole.
+        const std::unique_ptr<GameObject> body = std::move(graveyard_.back().object);
+        graveyard_.pop_back();
+    }
+}
+
+void World::FreeAllDestroyed() {
+    while (!graveyard_.empty()) {
+        FreeDestroyed(graveyard_.size() * kFreedPerFrame);
+    }
+}
+
 void World::DestroyImmediate(GameObject& object) {
     object.destroyQueued_ = true;
-    DestroyNow(object);
+    DestroyNow(object, false);
 }
 
 void World::NotifyDisable(GameObject& object) {
@@ -337,25 +431,32 @@ void World::NotifyDestroy(GameObject& object) {
     }
 }
 
-void World::UnregisterTree(GameObject& object) {
+std::size_t World::UnregisterTree(GameObject& object) {
     for (const auto& c : object.components_) {
         Unregister(*c);
+        c->EndLife();
     }
+    object.EndLife();
+    std::size_t objects = 1;
     for (const auto& child : object.children_) {
-        UnregisterTree(*child);
+        objects += UnregisterTree(*child);
     }
+    return objects;
 }
 
-void World::DestroyNow(GameObject& object) {
+void World::DestroyNow(GameObject& object, bool later) {
     const Ref<GameObject> ref(&object);
     NotifyDisable(object);
     NotifyDestroy(object);
     if (ref.IsGone()) {
         return;  // a handler already took it down
     }
-    UnregisterTree(object);
+    const std::size_t objects = UnregisterTree(object);
     auto& list = object.parent_ != nullptr ? object.parent_->children_ : roots_;
-    list.Free(object);  // frees the subtree; its life tokens die with it
+    std::unique_ptr<GameObject> body = list.Release(object);
+    if (later && body) {
+        graveyard_.push_back({std::move(body), objects});
+    }
 }
 
 void World::DestroyComponentNow(Component& component) {
@@ -392,6 +493,7 @@ void World::ClearForSceneLoad() {
         }
     }
     CompactEntries();
+    FreeAllDestroyed();
 }
 
 std::vector<GameObject*> World::Roots() const {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -99,6 +101,13 @@ class World {
     void RunPendingStarts();
     void RunUpdates();
     void FlushDestroys();
+    // Objects destroyed at the end of a frame are gone from the tree and from every Ref at
+    // once, and their memory is given back over the frames after, `objects` at most a frame,
+    // so taking down a board of thousands of tiles does not land in one frame.
+    void FreeDestroyed(std::size_t objects = kFreedPerFrame);
+    void FreeAllDestroyed();
+    bool HasDestroyedToFree() const { return !graveyard_.empty(); }
+    static constexpr std::size_t kFreedPerFrame = 2048;
 
     void BroadcastFocus(bool hasFocus);
     void BroadcastPause(bool paused);
@@ -116,6 +125,9 @@ class World {
 
     struct Entry {
         int order;
+        // Cleared the first time the component runs the base Update, which does nothing: the
+        // frame then skips it without touching it.
+        bool updates = true;
         std::uint64_t sequence;
         Component* component;  // null once destroyed; compacted at the end of the frame
     };
@@ -123,16 +135,22 @@ class World {
     void Register(Component& component);
     void Unregister(Component& component);
     void MergeIncoming();
-    // Tells each component where its entry now is, after the list moved.
-    void NoteSlots();
+    void NotePendingSlots(std::size_t from);
+    // The base Update ran: the component has none of its own.
+    void NoteUpdateless(Component& component);
+    bool IsUpdateless(const std::type_info& type) const;
+    // Tells each component from `from` on where its entry now is, after the list moved.
+    void NoteSlots(std::size_t from);
     void CompactEntries();
     void AwakeIfReady(Component& component);
     void RefreshActiveAndEnabled(Component& component);
-    void DestroyNow(GameObject& object);
+    // `later`: the subtree's memory waits in the graveyard instead of going at once.
+    void DestroyNow(GameObject& object, bool later);
     void DestroyComponentNow(Component& component);
     void NotifyDisable(GameObject& object);
     void NotifyDestroy(GameObject& object);
-    void UnregisterTree(GameObject& object);
+    // Unregisters the subtree's components and ends every life in it; how many objects it holds.
+    std::size_t UnregisterTree(GameObject& object);
     template <class F>
     void ForEachLive(F&& f);
 
@@ -145,15 +163,20 @@ class World {
     std::vector<Entry> entries_;  // sorted by (order, sequence)
     std::vector<Entry>
         incoming_;  // created since the last frame, by sequence; merged before Starts
-    struct Pending {
-        int order;
-        std::uint64_t sequence;
-        Ref<Component> component;
-    };
-    std::vector<Pending> unstarted_;  // in (order, sequence) order
+    // Components waiting for their Start, in (order, sequence) order. Each knows its place
+    // here (Component::pendingSlot_), so one destroyed while it waits is struck out in place.
+    std::vector<Entry> unstarted_;
     std::vector<Ref<Component>> awakeQueue_;
+    std::vector<const std::type_info*> updatelessTypes_;  // a few dozen classes at most
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
+    struct Body {
+        std::unique_ptr<GameObject> object;
+        std::size_t objects;  // in its subtree
+    };
+    // In blocks, not one long array: growing it must not ask the allocator for a large block
+    // in the middle of a teardown (see FlushDestroys).
+    std::deque<Body> graveyard_;
     std::uint64_t nextSequence_ = 1;
     int buildDepth_ = 0;
     bool hasNullEntries_ = false;

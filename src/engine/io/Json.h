@@ -1,10 +1,11 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <charconv>
-#include <cstring>
 #include <cmath>
 #include <concepts>
+#include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -83,7 +84,9 @@ class JsonOut {
             GrowSlow(count);
         }
     }
-    void GrowSlow(std::size_t count) { text_.resize(std::max(text_.size() * 2, size_ + count + 64)); }
+    void GrowSlow(std::size_t count) {
+        text_.resize(std::max(text_.size() * 2, size_ + count + 64));
+    }
     std::string& text_;
     std::size_t size_;
 };
@@ -93,28 +96,40 @@ void AppendEscaped(JsonOut& out, std::string_view text);
 template <class T>
 void Write(JsonOut& out, const T& value);
 
+// Each member's key as it is written, with the brace or comma before it, made once per
+// record type: a member then costs one copy for its key rather than four small ones.
 template <JsonRecord T>
-void WriteRecord(JsonOut& out, const T& record) {
-    out.Put('{');
-    bool first = true;
-    std::apply(
-        [&](const auto&... field) {
-            (
-                [&] {
-                    if (!first) {
-                        out.Put(',');
-                    }
-                    first = false;
-                    // Member names are identifiers of ours: nothing to escape.
-                    out.Put('"');
-                    out.Put(field.name);
-                    out.Put(std::string_view("\":", 2));
-                    Write(out, record.*(field.member));
-                }(),
-                ...);
+const auto& RecordKeys() {
+    static const auto keys = std::apply(
+        [](const auto&... field) {
+            [[maybe_unused]] std::size_t i = 0;
+            // Member names are identifiers of ours: nothing to escape.
+            [[maybe_unused]] const auto key = [&i](std::string_view name) {
+                std::string text(i++ == 0 ? "{\"" : ",\"");
+                text.append(name);
+                text.append("\":");
+                return text;
+            };
+            return std::array<std::string, sizeof...(field)>{key(field.name)...};
         },
         T::JsonFields());
-    out.Put('}');
+    return keys;
+}
+
+template <JsonRecord T>
+void WriteRecord(JsonOut& out, const T& record) {
+    const auto& keys = RecordKeys<T>();
+    if constexpr (std::tuple_size_v<std::decay_t<decltype(keys)>> == 0) {
+        out.Put(std::string_view("{}"));
+    } else {
+        std::size_t i = 0;
+        std::apply(
+            [&](const auto&... field) {
+                ((out.Put(std::string_view(keys[i++])), Write(out, record.*(field.member))), ...);
+            },
+            T::JsonFields());
+        out.Put('}');
+    }
 }
 
 template <class T>

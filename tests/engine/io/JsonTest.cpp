@@ -56,6 +56,26 @@ TEST(JsonUtility, WritesCompactlyInDeclarationOrderAndReadsBack) {
     EXPECT_EQ(engine::JsonUtility::FromJson<Outer>(text), o);
 }
 
+struct Nothing {
+    static constexpr auto JsonFields() { return std::tuple{}; }
+};
+
+struct HoldsNothing {
+    Nothing first;
+    Nothing second;
+    static constexpr auto JsonFields() {
+        return std::tuple{engine::JsonField("first", &HoldsNothing::first),
+                          engine::JsonField("second", &HoldsNothing::second)};
+    }
+};
+
+// Keys are written with the brace or comma before them: a record of no members must still
+// open and close, and a member after an empty one still gets its comma.
+TEST(JsonUtility, RecordsWithoutMembersWriteAnEmptyObject) {
+    EXPECT_EQ(engine::JsonUtility::ToJson(Nothing{}), "{}");
+    EXPECT_EQ(engine::JsonUtility::ToJson(HoldsNothing{}), "{\"first\":{},\"second\":{}}");
+}
+
 TEST(JsonUtility, UnknownKeysAreIgnoredAndMissingMembersKeepDefaults) {
     const auto o = engine::JsonUtility::FromJson<Outer>(
         R"({"extra":{"deep":[1,2]},"zeta":9,"items":[{"label":"x","more":1}]})");

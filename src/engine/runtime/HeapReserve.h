@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstddef>
+
+namespace engine {
+
+// Keeps `bytes` of the process heap resident and in the process from now on. A frame that
+// makes thousands of objects (the tiles of a doubled board) otherwise waits on the kernel for
+// every fresh page it touches, and a frame that frees them hands the pages back only for the
+// next build to fault them in again. Later calls only ever raise the reserve. Does nothing,
+// and says false, where the allocator is not the C library's own (the sanitizers bring theirs).
+bool ReserveHeap(std::size_t bytes);
+
+}  // namespace engine

@@ -1,0 +1,145 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "backends/headless/HeadlessEngine.h"
+#include "engine/runtime/HeapReserve.h"
+#include "support/Recorder.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+using testing::ElementsAre;
+using testing_support::Recorder;
+
+namespace {
+
+// What a board of thousands of objects must not cost the world, without changing what any
+// component sees of its lifecycle.
+class WorldCostTest : public testing::Test {
+  protected:
+    std::vector<std::string> journal;
+    backends::HeadlessEngine host;
+    engine::World& world = host.world();
+};
+
+struct Plain : engine::Component {};
+
+struct Counting : engine::Component {
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+
+// Its Update is Counting's: the class has one, although it declares none.
+struct InheritsCounting : Counting {};
+
+TEST_F(WorldCostTest, AComponentWithAnUpdateOfItsOwnIsUpdatedWhateverCameBefore) {
+    for (int i = 0; i < 50; ++i) {
+        world.CreateObject("plain").AddComponent<Plain>();
+    }
+    Counting& early = world.CreateObject("early").AddComponent<Counting>();
+    host.Step();  // the plain ones have shown they have no Update
+    host.Step();
+    Counting& late = world.CreateObject("late").AddComponent<Counting>();
+    InheritsCounting& inherits = world.CreateObject("inherits").AddComponent<InheritsCounting>();
+    Plain& plainLate = world.CreateObject("plain late").AddComponent<Plain>();
+    Counting& paused = plainLate.gameObject().AddComponent<Counting>();
+    paused.set_enabled(false);
+    host.Step();
+    host.Step();
+    paused.set_enabled(true);
+    host.Step();
+    EXPECT_EQ(early.updates, 5);
+    EXPECT_EQ(late.updates, 3);
+    EXPECT_EQ(inherits.updates, 3);
+    EXPECT_EQ(paused.updates, 1);
+}
+
+TEST_F(WorldCostTest, AComponentDestroyedWhileItWaitsForItsStartIsStruckOut) {
+    std::vector<engine::GameObject*> waiting;
+    for (const char* name : {"a", "b", "c", "d"}) {
+        engine::GameObject& object = world.CreateObject(name);
+        object.SetActive(false);
+        object.AddComponent<Recorder>(journal, name).recordUpdates = false;
+        waiting.push_back(&object);
+    }
+    host.Step();
+    // Newcomers merge in among the waiting ones, which moves them in the list.
+    world.CreateObject("e").AddComponent<Recorder>(journal, "e", -1).recordUpdates = false;
+    world.CreateObject("f").AddComponent<Recorder>(journal, "f", 1).recordUpdates = false;
+    world.Destroy(*waiting[1]);
+    host.Step();
+    world.Destroy(*waiting[2]);
+    host.Step();
+    journal.clear();
+    waiting[0]->SetActive(true);
+    waiting[3]->SetActive(true);
+    host.Step();
+    EXPECT_THAT(journal, ElementsAre("a:Awake", "a:OnEnable", "d:Awake", "d:OnEnable", "a:Start",
+                                     "d:Start"));
+}
+
+TEST_F(WorldCostTest, DestroyedObjectsLeaveAtOnceAndTheirMemoryOverTheFramesAfter) {
+    const std::size_t tiles = 3 * engine::World::kFreedPerFrame;
+    engine::GameObject& board = world.CreateObject("board");
+    std::vector<engine::Ref<engine::GameObject>> digits;
+    for (std::size_t i = 0; i < tiles; ++i) {
+        engine::GameObject& tile = world.CreateObject("tile", &board);
+        tile.AddComponent<Counting>();
+        digits.emplace_back(&world.CreateObject("digit", &tile));
+    }
+    host.Step();
+    const std::size_t before = world.ComponentCount();
+    for (const auto& tile : board.children()) {
+        world.Destroy(*tile);
+    }
+    host.Step();
+    EXPECT_EQ(board.childCount(), 0U);
+    EXPECT_EQ(world.ComponentCount(), before - tiles);
+    EXPECT_TRUE(world.FindObjectsOfType<Counting>(true).empty());
+    EXPECT_TRUE(std::all_of(digits.begin(), digits.end(),
+                            [](const auto& digit) { return digit.IsGone(); }));
+    EXPECT_TRUE(world.HasDestroyedToFree()) << "two objects a tile: more than one frame's share";
+    EXPECT_TRUE(host.engine().Activity().busy) << "the window keeps ticking until it is freed";
+    int frames = 1;
+    for (; world.HasDestroyedToFree() && frames < 100; ++frames) {
+        host.Step();
+    }
+    EXPECT_EQ(frames, 6) << "two objects a tile: six frames' shares, the destroying frame's first";
+}
+
+TEST_F(WorldCostTest, ASceneLoadAndTheEngineFreeWhatWaitsAtOnce) {
+    host.engine().scenes().Register(1, "Next", [](engine::World& w) { w.CreateObject("next"); });
+    for (std::size_t i = 0; i < 2 * engine::World::kFreedPerFrame; ++i) {
+        world.Destroy(world.CreateObject("doomed"));
+    }
+    host.Step();
+    ASSERT_TRUE(world.HasDestroyedToFree());
+    host.engine().scenes().LoadScene(1);
+    host.Step();
+    EXPECT_FALSE(world.HasDestroyedToFree());
+    // And whatever is left at the engine's end goes with it (the leak checker watches this).
+    for (std::size_t i = 0; i < 2 * engine::World::kFreedPerFrame; ++i) {
+        world.Destroy(world.CreateObject("left"));
+    }
+    host.Step();
+    EXPECT_TRUE(world.HasDestroyedToFree());
+}
+
+#if defined(__GLIBC__)
+TEST(HeapReserve, KeepsTheReserveFreeInTheHeapAfterItIsTouched) {
+    constexpr std::size_t kBytes = std::size_t{48} << 20U;
+    if (!engine::ReserveHeap(kBytes)) {
+        GTEST_SKIP() << "the allocator is not the C library's";
+    }
+    const struct mallinfo2 heap = mallinfo2();
+    // Resident and free for the program's next allocations, not handed back.
+    EXPECT_GE(heap.arena, kBytes);
+    EXPECT_GE(heap.fordblks, kBytes - (std::size_t{2} << 20U));
+}
+#endif
+
+}  // namespace
