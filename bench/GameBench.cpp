@@ -16,20 +16,27 @@ using bench::kWorstBoard;
 // between them cleared, so the row rule walks the whole board.
 void BM_PairTestLongestScan(benchmark::State& state) {
     engine::Log::Global().SetEchoToStderr(false);
+    const auto cells = static_cast<int>(state.range(0));
     numbers::GridModel grid(0, 0);
-    for (int i = 0; i < kWorstBoard; ++i) {
-        grid.AddCell(i == 0 ? 3 : i == kWorstBoard - 1 ? 7 : 5);
+    for (int i = 0; i < cells; ++i) {
+        grid.AddCell(i == 0 ? 3 : i == cells - 1 ? 7 : 5);
     }
-    for (int i = 1; i < kWorstBoard - 1; ++i) {
+    for (int i = 1; i < cells - 1; ++i) {
         grid.Grid[static_cast<std::size_t>(i)].Remove();
     }
     for (auto _ : state) {
-        benchmark::DoNotOptimize(grid.CalculateWithoutDelete(0, kWorstBoard - 1));
+        benchmark::DoNotOptimize(grid.CalculateWithoutDelete(0, cells - 1));
+    }
+    if (!grid.CalculateWithoutDelete(0, cells - 1)) {
+        state.SkipWithError("the two end cells were meant to pair");
     }
 }
-BENCHMARK(BM_PairTestLongestScan)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PairTestLongestScan)
+    ->Arg(bench::kTypicalBoard)
+    ->Arg(kWorstBoard)
+    ->Unit(benchmark::kMicrosecond);
 
-// One frame of the game scene holding the worst board's tiles, with nothing happening.
+// One frame of the game scene holding a board's tiles, with nothing happening.
 void BM_GameSceneIdleFrame(benchmark::State& state) {
     engine::Log::Global().SetEchoToStderr(false);
     engine::RandomSource::Global().Seed(1);
@@ -41,8 +48,8 @@ void BM_GameSceneIdleFrame(benchmark::State& state) {
     host.engine().scenes().Register(1, "Game", scenes::GameScene::Build);
     host.engine().scenes().LoadScene(1);
     host.Step();
-    const numbers::GridModel big = bench::WorstBoard();
-    numbers::GridController::Instance()->DifferenceBetweenGrid(&big);
+    const numbers::GridModel board = bench::Board(static_cast<int>(state.range(0)));
+    numbers::GridController::Instance()->DifferenceBetweenGrid(&board);
     host.Advance(3.0);  // the score has rolled, the layout has settled
     for (auto _ : state) {
         host.Step();
@@ -50,6 +57,9 @@ void BM_GameSceneIdleFrame(benchmark::State& state) {
     state.counters["tiles"] =
         static_cast<double>(numbers::GridController::Instance()->gridModel.CellCount());
 }
-BENCHMARK(BM_GameSceneIdleFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameSceneIdleFrame)
+    ->Arg(bench::kTypicalBoard)
+    ->Arg(kWorstBoard)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/time/Clocks.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/controllers/GridController.h"
+#include "game/data/BoardText.h"
 #include "game/model/GridModel.h"
 #include "scenes/GameScene.h"
 
@@ -37,7 +38,8 @@ struct SdlGame {
     backends::ScriptedInput input;
     std::unique_ptr<engine::Engine> engine;
 
-    bool Start(std::string* error) {
+    // `storedBoard` is the board text the store holds at start-up, or empty for none.
+    bool Start(const std::string& storedBoard, std::string* error) {
         platform = backends::sdl::SdlPlatform::Create(Offscreen(), error);
         if (!platform) {
             return false;
@@ -48,6 +50,9 @@ struct SdlGame {
             config, engine::Backend{&clock, &input, &platform->renderer()});
         engine->store().SetInt("Tutorial", 1);
         engine->store().SetInt("LevelsReload", 1);
+        if (!storedBoard.empty()) {
+            engine->store().SetString("LastGrid", storedBoard);
+        }
         engine->scenes().Register(scenes::GameScene::kBuildIndex, "Game", scenes::GameScene::Build);
         engine->scenes().LoadScene(scenes::GameScene::kBuildIndex);
         Step();
@@ -60,19 +65,20 @@ struct SdlGame {
     }
 };
 
-// One drawn frame of the worst board, scrolled to its middle: the UI walk culls thousands of
-// tiles and the software renderer draws the hundred or so in view.
+// One drawn frame of a board scrolled to its middle: on the worst board the UI walk culls
+// thousands of tiles and the software renderer draws the hundred or so in view; a typical board
+// fits the view whole.
 void BM_SdlGameSceneFrame(benchmark::State& state) {
     engine::Log::Global().SetEchoToStderr(false);
     engine::RandomSource::Global().Seed(1);
     SdlGame game;
     std::string error;
-    if (!game.Start(&error)) {
+    if (!game.Start("", &error)) {
         state.SkipWithError(error.c_str());
         return;
     }
-    const numbers::GridModel big = bench::WorstBoard();
-    numbers::GridController::Instance()->DifferenceBetweenGrid(&big);
+    const numbers::GridModel board = bench::Board(static_cast<int>(state.range(0)));
+    numbers::GridController::Instance()->DifferenceBetweenGrid(&board);
     for (int i = 0; i < 360; ++i) {  // the score has rolled, the layout has settled
         game.Step();
     }
@@ -93,26 +99,45 @@ void BM_SdlGameSceneFrame(benchmark::State& state) {
         static_cast<double>(numbers::GridController::Instance()->gridModel.CellCount());
     state.counters["drawn"] = static_cast<double>(game.engine->ui().lastDrawStats().graphics);
 }
-BENCHMARK(BM_SdlGameSceneFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SdlGameSceneFrame)
+    ->Arg(bench::kTypicalBoard)
+    ->Arg(bench::kWorstBoard)
+    ->Unit(benchmark::kMillisecond);
 
-// From nothing to the first drawn frame: SDL, the font and the renderer, the engine, the game
-// scene and one frame.
+// From nothing to the first drawn frame of a returning player whose store holds a board: SDL,
+// the font and the renderer, the engine, the game scene with the board restored, and one frame.
+// Taking it all down again is not part of a start.
 void BM_SdlStartupToFirstFrame(benchmark::State& state) {
     engine::Log::Global().SetEchoToStderr(false);
+    const auto cells = static_cast<int>(state.range(0));
+    const std::string storedBoard = numbers::BoardText::Write(bench::Board(cells));
     std::size_t drawn = 0;
+    int restored = 0;
     for (auto _ : state) {
         engine::RandomSource::Global().Seed(1);
-        SdlGame game;
+        auto game = std::make_unique<SdlGame>();
         std::string error;
-        if (!game.Start(&error)) {
+        if (!game->Start(storedBoard, &error)) {
             state.SkipWithError(error.c_str());
             return;
         }
-        game.Step();  // the first frame with the board laid out
-        drawn = game.engine->ui().lastDrawStats().graphics;
+        game->Step();  // the first frame with the board laid out
+        state.PauseTiming();
+        drawn = game->engine->ui().lastDrawStats().graphics;
+        restored = numbers::GridController::Instance()->gridModel.CellCount();
+        game.reset();
+        state.ResumeTiming();
     }
+    if (restored != cells) {
+        state.SkipWithError("the stored board was not the one restored");
+    }
+    state.counters["tiles"] = static_cast<double>(restored);
     state.counters["drawn"] = static_cast<double>(drawn);
 }
-BENCHMARK(BM_SdlStartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_SdlStartupToFirstFrame)
+    ->Arg(bench::kTypicalBoard)
+    ->Arg(bench::kWorstBoard)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 }  // namespace
