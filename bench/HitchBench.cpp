@@ -90,16 +90,6 @@ class Scene {
     backends::HeadlessEngine host_;
 };
 
-// The largest board before an add: 3,455 live cells, no pair among them in reach of a tap.
-numbers::GridModel LiveHalf() {
-    numbers::GridModel grid;
-    for (int i = 0; i < bench::kWorstBoard / 2; ++i) {
-        grid.AddCell(1 + (i * 7) % 9);
-    }
-    grid.CalculateRowsCount();
-    return grid;
-}
-
 // The worst of the rounds: a hitch that shows once in three is still a hitch.
 void Report(benchmark::State& state, const std::vector<Longest>& rounds) {
     Longest worst;
@@ -115,7 +105,8 @@ void BM_HitchAddNumbersAt3455(benchmark::State& state) {
     std::vector<Longest> longest;
     for (auto _ : state) {
         state.PauseTiming();
-        Scene scene(LiveHalf());
+        // The largest board before an add: 3,455 live cells, no pair among them in reach of a tap.
+        Scene scene(bench::LiveBoard(bench::kWorstBoard / 2));
         state.ResumeTiming();
         longest.push_back(scene.LongestFrame([&] { scene.controller().AddNewNumbers(); }, 1.0));
     }

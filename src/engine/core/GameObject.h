@@ -185,6 +185,9 @@ class GameObject final : public Object {
     // final class its exact type answers that, without the walk of a dynamic cast.
     template <class T, class C>
     static T* As(C* component) {
+        if (component == nullptr) {
+            return nullptr;
+        }
         if constexpr (std::is_final_v<T>) {
             return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
         } else {
