@@ -34,10 +34,14 @@ class Object {
     // destroyed subtree out at once and frees it over the next frames.
     void EndLife() {
         lifeEnded_ = true;
+        // The token's memory stays with the object until the object goes, so ending the lives
+        // of a board's thousands of objects frees nothing in the frame that does it.
+        afterlife_ = life_;
         life_.reset();
     }
 
     mutable std::shared_ptr<const int> life_;
+    std::weak_ptr<const int> afterlife_;
     int instanceId_ = NextInstanceId();
     bool lifeEnded_ = false;
 };

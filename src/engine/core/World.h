@@ -107,7 +107,7 @@ class World {
     void FreeDestroyed(std::size_t objects = kFreedPerFrame);
     void FreeAllDestroyed();
     bool HasDestroyedToFree() const { return !graveyard_.empty(); }
-    static constexpr std::size_t kFreedPerFrame = 2048;
+    static constexpr std::size_t kFreedPerFrame = 512;
 
     void BroadcastFocus(bool hasFocus);
     void BroadcastPause(bool paused);
