@@ -39,7 +39,20 @@ using testing_support::WriteAheadLog;
 
 using Clock = std::chrono::steady_clock;
 
+// The sanitizers make the game start about ten times slower; there fewer rounds keep the test
+// within its time limit, and the normal build runs them all.
+#if defined(__SANITIZE_ADDRESS__)
+#define NUMBERS_KILL_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define NUMBERS_KILL_SANITIZED 1
+#endif
+#endif
+#ifdef NUMBERS_KILL_SANITIZED
+constexpr int kRounds = 25;
+#else
 constexpr int kRounds = 100;
+#endif
 constexpr const char* kBoosterKeys[] = {"BonusTip", "BonusBomb", "BonusClear", "BonusUndo"};
 
 // The largest board the game makes (3,455 live cells doubled by one add), every fourth cell
@@ -134,11 +147,10 @@ std::optional<std::int64_t> StoredInt(
     return std::get<std::int64_t>(it->second);
 }
 
-// The game is killed with SIGKILL while the store writes the largest board, a hundred times,
-// each time relaunched on the same data folder. The kill is aimed: it comes at a random moment
-// up to a few milliseconds after the move's first write to the store's log, which is about as
-// long as one flush of that board takes to write. Whether it landed inside the transaction
-// is read from the log the killed game left behind.
+// The game is killed with SIGKILL while the store writes the largest board, a hundred times
+// (fewer under the sanitizers), each time relaunched on the same data folder. The kill is aimed
+// at the move's first write to the store's log, which a watch on the data folder sees, and
+// whether it landed inside the transaction is read from the log the killed game left behind.
 //
 // After each kill the store must open, its board must parse (or be empty), its score must be
 // at least the last one the game settled on before the move (every move is flushed as it is
@@ -200,8 +212,12 @@ TEST(KillInFlushTest, AKillInsideAStoreWriteLeavesTheLastFlushedMoment) {
         game.Send(PairMove(a, b));
         ASSERT_TRUE(watch.WaitForWrite(std::chrono::seconds(30)))
             << "round " << round << ": the move writes the store";
-        std::this_thread::sleep_for(
-            std::chrono::microseconds(std::uniform_int_distribution<int>(0, 4000)(random)));
+        // Half the kills come the moment the log is first written, the rest up to about one
+        // flush's length later, some of them after its commit.
+        if (std::uniform_int_distribution<int>(0, 1)(random) == 1) {
+            std::this_thread::sleep_for(
+                std::chrono::microseconds(std::uniform_int_distribution<int>(0, 4000)(random)));
+        }
         game.Kill();
         insideAFlush +=
             WriteAheadLog(testing_support::FileBytes(log)).StoppedInsideATransaction(before) ? 1
@@ -222,7 +238,7 @@ TEST(KillInFlushTest, AKillInsideAStoreWriteLeavesTheLastFlushedMoment) {
     RecordProperty("KillsInsideAFlush", insideAFlush);
     std::cout << "[ figures  ] " << insideAFlush << " of " << kRounds
               << " kills landed inside a flush\n";
-    EXPECT_GE(insideAFlush, 15) << "the kills are aimed at the store's writes";
+    EXPECT_GE(insideAFlush * 100, kRounds * 30) << "the kills are aimed at the store's writes";
 }
 
 }  // namespace
