@@ -47,16 +47,22 @@ class WriteAheadLog {
     // Whether a writer that wrote to the log since `before` (the log as it was when the writer
     // last stood still) was stopped in the middle of a transaction: the log ends in frames that
     // no commit closes, or in a frame begun (the current salts, or the file ends inside it)
-    // that never checked out. A tail left by an earlier stopped writer must not count: after
-    // a new commit, frames that continue its checksum can only be new, but a frame that fails
-    // the checksum is new only where its bytes changed. Without a new commit, what follows the
-    // last one is the writer's own, even where it wrote the same bytes again.
+    // that never checked out, or it was started afresh (new salts) and holds no frame yet. A tail
+    // left by an earlier stopped writer must not count: after a new commit, frames that continue
+    // its checksum can only be new, but a frame that fails the checksum is new only where its bytes
+    // changed. Without a new commit, what follows the last one is the writer's own, even where it
+    // wrote the same bytes again.
     bool StoppedInsideATransaction(const WriteAheadLog& before) const {
         if (!HasHeader()) {
             // Cut short in its own header: the first write of a fresh log.
             return !bytes_.empty();
         }
-        const bool newCommit = before.Salts() != Salts() || committed_ > before.committed_;
+        const bool newGeneration = before.Salts() != Salts();
+        if (newGeneration && frames_ == 0) {
+            // The log was started afresh for a transaction whose first frame never came.
+            return true;
+        }
+        const bool newCommit = newGeneration || committed_ > before.committed_;
         if (frames_ > committed_) {
             return true;
         }

@@ -62,6 +62,9 @@ TEST(WriteAheadLog, TellsAWriterStoppedInsideATransactionFromOneThatCommitted) {
     EXPECT_TRUE(WriteAheadLog(bytes.substr(0, commit + 100)).StoppedInsideATransaction(before));
     EXPECT_TRUE(WriteAheadLog(bytes.substr(0, before.bytes().size() + 10))
                     .StoppedInsideATransaction(before));
+    // A log started afresh, stopped before its first frame.
+    EXPECT_TRUE(WriteAheadLog(bytes.substr(0, WriteAheadLog::kHeader))
+                    .StoppedInsideATransaction(WriteAheadLog("")));
     // A frame whose page was not all written fails its checksum.
     std::string torn = bytes.substr(0, commit);
     torn[commit - 100] = static_cast<char>(torn[commit - 100] ^ 1);
