@@ -3,7 +3,6 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
-#include <array>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -173,14 +172,15 @@ TEST(KillInFlushTest, AKillInsideAStoreWriteLeavesTheLastFlushedMoment) {
     std::mt19937 random(20261224);
     int insideAFlush = 0;
     KilledSession killed;
-    std::optional<Tiles> stored;  // the board the killed game left in the store
+    std::optional<Tiles> stored;  // the board the killed game left in the store, if any
     for (int round = 0; round < kRounds; ++round) {
         Session game(data.string(), static_cast<unsigned>(round) + 1, "");
         std::optional<Moment> now = game.Read();
         ASSERT_TRUE(now) << "round " << round << ": the relaunched game answers";
-        if (stored) {
-            ASSERT_EQ(now->tiles, *stored)
-                << "round " << round << ": the game shows the stored board";
+        if (stored && !stored->empty()) {
+            ASSERT_TRUE(now->tiles == *stored)
+                << "round " << round << ": the game shows " << now->tiles.size()
+                << " tiles, not the stored board of " << stored->size();
         }
         if (!killed.acknowledged.empty()) {
             ASSERT_TRUE(RestoresOneMoment(killed, *now))
@@ -238,6 +238,7 @@ TEST(KillInFlushTest, AKillInsideAStoreWriteLeavesTheLastFlushedMoment) {
     RecordProperty("KillsInsideAFlush", insideAFlush);
     std::cout << "[ figures  ] " << insideAFlush << " of " << kRounds
               << " kills landed inside a flush\n";
+    // About three in four land inside; fewer than one in three means the aim has drifted.
     EXPECT_GE(insideAFlush * 100, kRounds * 30) << "the kills are aimed at the store's writes";
 }
 

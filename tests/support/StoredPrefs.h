@@ -46,9 +46,12 @@ inline std::optional<std::map<std::string, StoredValue>> ReadStoredPrefs(
                                                                           &sqlite3_finalize);
     };
     const auto check = prepare("PRAGMA integrity_check");
-    if (!check || sqlite3_step(check.get()) != SQLITE_ROW ||
-        std::string(reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0))) != "ok") {
-        why = std::string("its integrity check fails: ") + sqlite3_errmsg(db.get());
+    const bool checked = check && sqlite3_step(check.get()) == SQLITE_ROW;
+    const auto* verdict =
+        checked ? reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0)) : nullptr;
+    if (verdict == nullptr || std::string(verdict) != "ok") {
+        why = std::string("its integrity check fails: ") +
+              (verdict != nullptr ? verdict : sqlite3_errmsg(db.get()));
         return std::nullopt;
     }
     const auto rows = prepare("SELECT key, value FROM prefs");
