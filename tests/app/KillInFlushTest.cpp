@@ -177,6 +177,7 @@ TEST(KillInFlushTest, AKillInsideAStoreWriteLeavesTheLastFlushedMoment) {
         Session game(data.string(), static_cast<unsigned>(round) + 1, "");
         std::optional<Moment> now = game.Read();
         ASSERT_TRUE(now) << "round " << round << ": the relaunched game answers";
+        ASSERT_FALSE(game.StoreComplaint()) << "round " << round << ": " << *game.StoreComplaint();
         if (stored && !stored->empty()) {
             ASSERT_TRUE(now->tiles == *stored)
                 << "round " << round << ": the game shows " << now->tiles.size()

@@ -48,6 +48,7 @@ TEST(KillTest, AKilledGameRestartsWithABoardAndAScoreOfOneMoment) {
         Session game(data, round + 1, "");
         std::optional<Moment> now = game.Read();
         ASSERT_TRUE(now) << "round " << round << ": the relaunched game answers";
+        ASSERT_FALSE(game.StoreComplaint()) << "round " << round << ": " << *game.StoreComplaint();
         if (!killed.acknowledged.empty()) {
             ASSERT_TRUE(RestoresOneMoment(killed, *now))
                 << "round " << round << ": " << DescribeLoss(killed, *now);

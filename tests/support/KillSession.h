@@ -207,6 +207,18 @@ class Session {
         return m;
     }
 
+    // The first line of the log, as of the last Read, in which the game says it could not use
+    // its store or the board stored in it; none when it said no such thing.
+    std::optional<std::string> StoreComplaint() const {
+        for (const nlohmann::json& line : last_["log"]) {
+            const std::string text = line["text"].get<std::string>();
+            if (text.starts_with("store ") || text.starts_with("The saved board")) {
+                return text;
+            }
+        }
+        return std::nullopt;
+    }
+
     // Sends the commands and waits for all their replies.
     bool Do(const std::vector<std::string>& commands) {
         Send(commands);
