@@ -12,6 +12,12 @@ void Component::set_enabled(bool enabled) {
     owner_->world().RefreshActiveAndEnabled(*this);
 }
 
+void Component::Start() {
+    if (owner_ != nullptr) {
+        owner_->world().NoteStartless(*this);
+    }
+}
+
 void Component::Update() {
     if (owner_ != nullptr) {
         owner_->world().NoteUpdateless(*this);

@@ -14,8 +14,9 @@ namespace engine {
 //   OnEnable   each time the component becomes active and enabled;
 //   Start      once, in the first frame after Awake in which it is active and enabled, before
 //              its first Update, and so after every Awake of the same build;
-//   Update     every frame while active and enabled (a component without an Update of its
-//              own costs the frame nothing, which is why an override never calls the base's);
+//   Update     every frame while active and enabled;
+// A component without a Start or an Update of its own costs the frame nothing for it, which is
+// why an override of either never calls the base's.
 //   OnDisable  each time it stops being active and enabled (also just before destruction);
 //   OnDestroy  once, when destroyed, if Awake ran.
 // Application focus, pause and quit reach every active and enabled component.
@@ -47,7 +48,7 @@ class Component : public Object {
 
     virtual void Awake() {}
     virtual void OnEnable() {}
-    virtual void Start() {}
+    virtual void Start();
     virtual void Update();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}

@@ -14,6 +14,22 @@ World* g_current = nullptr;
 bool EntryLess(const auto& a, const auto& b) {
     return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
 }
+
+bool Knows(const std::vector<const std::type_info*>& classes, const std::type_info& type) {
+    // The same object first: comparing type descriptions by name is what a build of thousands
+    // of components must not pay for each of them.
+    if (std::find(classes.begin(), classes.end(), &type) != classes.end()) {
+        return true;
+    }
+    return std::any_of(classes.begin(), classes.end(),
+                       [&type](const std::type_info* known) { return *known == type; });
+}
+
+void Learn(std::vector<const std::type_info*>& classes, const std::type_info& type) {
+    if (!Knows(classes, type)) {
+        classes.push_back(&type);
+    }
+}
 }  // namespace
 
 World::World() : previous_(g_current) {
@@ -95,8 +111,9 @@ void World::Register(Component& component) {
     component.order_ = component.ExecutionOrder();
     component.slot_ = incoming_.size();
     component.slotIsIncoming_ = true;
-    incoming_.push_back(
-        {component.order_, !IsUpdateless(typeid(component)), component.sequence_, &component});
+    const std::type_info& type = typeid(component);
+    incoming_.push_back({component.order_, !Knows(updatelessTypes_, type),
+                         !Knows(startlessTypes_, type), component.sequence_, &component});
     if (buildDepth_ > 0) {
         awakeQueue_.emplace_back(&component);
     } else {
@@ -147,15 +164,27 @@ void World::MergeIncoming() {
     if (!std::is_sorted(incoming_.begin(), incoming_.end(), byOrder)) {
         std::stable_sort(incoming_.begin(), incoming_.end(), byOrder);
     }
+    // A class known to have neither a Start nor an Update of its own has nothing to wait for:
+    // its components count as started at once. (One with an Update still waits, so that it is
+    // first updated in the same frame as ever.)
     const auto waiting = static_cast<std::ptrdiff_t>(unstarted_.size());
-    const std::size_t firstPendingMoved = static_cast<std::size_t>(
-        std::upper_bound(unstarted_.begin(), unstarted_.end(), incoming_.front(),
-                         [](const Entry& a, const Entry& b) { return EntryLess(a, b); }) -
-        unstarted_.begin());
-    unstarted_.insert(unstarted_.end(), incoming_.begin(), incoming_.end());
-    std::inplace_merge(unstarted_.begin(), unstarted_.begin() + waiting, unstarted_.end(),
-                       [](const Entry& a, const Entry& b) { return EntryLess(a, b); });
-    NotePendingSlots(firstPendingMoved);
+    for (const Entry& e : incoming_) {
+        if (e.starts || e.updates) {
+            unstarted_.push_back(e);
+        } else {
+            e.component->started_ = true;
+        }
+    }
+    if (unstarted_.size() > static_cast<std::size_t>(waiting)) {
+        const auto middle = unstarted_.begin() + waiting;
+        const std::size_t firstPendingMoved = static_cast<std::size_t>(
+            std::upper_bound(unstarted_.begin(), middle, *middle,
+                             [](const Entry& a, const Entry& b) { return EntryLess(a, b); }) -
+            unstarted_.begin());
+        std::inplace_merge(unstarted_.begin(), middle, unstarted_.end(),
+                           [](const Entry& a, const Entry& b) { return EntryLess(a, b); });
+        NotePendingSlots(firstPendingMoved);
+    }
 
     const auto middle = entries_.begin() + static_cast<std::ptrdiff_t>(entries_.size());
     // Entries that sort before the first newcomer keep their places, and so their slots.
@@ -195,21 +224,11 @@ void World::NoteUpdateless(Component& component) {
     }
     // Whether a class has an Update of its own is the class's: its next components are
     // skipped from the start, without being touched once.
-    const std::type_info& type = typeid(component);
-    if (!IsUpdateless(type)) {
-        updatelessTypes_.push_back(&type);
-    }
+    Learn(updatelessTypes_, typeid(component));
 }
 
-bool World::IsUpdateless(const std::type_info& type) const {
-    // The same object first: comparing type descriptions by name is what a build of thousands
-    // of components must not pay for each of them.
-    if (std::find(updatelessTypes_.begin(), updatelessTypes_.end(), &type) !=
-        updatelessTypes_.end()) {
-        return true;
-    }
-    return std::any_of(updatelessTypes_.begin(), updatelessTypes_.end(),
-                       [&type](const std::type_info* known) { return *known == type; });
+void World::NoteStartless(Component& component) {
+    Learn(startlessTypes_, typeid(component));
 }
 
 void World::CompactEntries() {

@@ -128,6 +128,8 @@ class World {
         // Cleared the first time the component runs the base Update, which does nothing: the
         // frame then skips it without touching it.
         bool updates = true;
+        // Cleared when the class has shown it has no Start: it never waits for one.
+        bool starts = true;
         std::uint64_t sequence;
         Component* component;  // null once destroyed; compacted at the end of the frame
     };
@@ -136,9 +138,9 @@ class World {
     void Unregister(Component& component);
     void MergeIncoming();
     void NotePendingSlots(std::size_t from);
-    // The base Update ran: the component has none of its own.
+    // The base Update (or Start) ran: the component's class has none of its own.
     void NoteUpdateless(Component& component);
-    bool IsUpdateless(const std::type_info& type) const;
+    void NoteStartless(Component& component);
     // Tells each component from `from` on where its entry now is, after the list moved.
     void NoteSlots(std::size_t from);
     void CompactEntries();
@@ -167,7 +169,9 @@ class World {
     // here (Component::pendingSlot_), so one destroyed while it waits is struck out in place.
     std::vector<Entry> unstarted_;
     std::vector<Ref<Component>> awakeQueue_;
-    std::vector<const std::type_info*> updatelessTypes_;  // a few dozen classes at most
+    // Classes without an Update, and without a Start, of their own: a few dozen at most.
+    std::vector<const std::type_info*> updatelessTypes_;
+    std::vector<const std::type_info*> startlessTypes_;
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     struct Body {

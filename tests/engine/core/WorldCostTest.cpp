@@ -58,6 +58,45 @@ TEST_F(WorldCostTest, AComponentWithAnUpdateOfItsOwnIsUpdatedWhateverCameBefore)
     EXPECT_EQ(paused.updates, 1);
 }
 
+// Activates another object from its Update, in the middle of the frame's updates.
+struct Activator : engine::Component {
+    engine::GameObject* target = nullptr;
+    void Update() override {
+        if (target != nullptr) {
+            target->SetActive(true);
+            target = nullptr;
+        }
+    }
+};
+
+TEST_F(WorldCostTest, ClassesWithAStartStillStartOnceAndInTheirFrameWhateverCameBefore) {
+    // Plain components teach the world that their class has no Start and no Update.
+    for (int i = 0; i < 50; ++i) {
+        world.CreateObject("plain").AddComponent<Plain>();
+    }
+    host.Step();
+    world.CreateObject("recorder").AddComponent<Recorder>(journal, "r");
+    world.CreateObject("plain again").AddComponent<Plain>();
+    host.Step();
+    host.Step();
+    EXPECT_THAT(journal, ElementsAre("r:Awake", "r:OnEnable", "r:Start", "r:Update", "r:Update"));
+
+    // A class with an Update but no Start, activated during the updates, is first updated
+    // in the next frame, as a Start would have made it wait.
+    world.CreateObject("teacher").AddComponent<Counting>();
+    host.Step();  // Counting's class shows it has no Start
+    auto& activator = world.CreateObject("activator").AddComponent<Activator>();
+    engine::GameObject& later = world.CreateObject("later");
+    later.SetActive(false);
+    Counting& counting = later.AddComponent<Counting>();
+    host.Step();
+    activator.target = &later;
+    host.Step();
+    EXPECT_EQ(counting.updates, 0);
+    host.Step();
+    EXPECT_EQ(counting.updates, 1);
+}
+
 TEST_F(WorldCostTest, AComponentDestroyedWhileItWaitsForItsStartIsStruckOut) {
     std::vector<engine::GameObject*> waiting;
     for (const char* name : {"a", "b", "c", "d"}) {
