@@ -14,22 +14,6 @@ World* g_current = nullptr;
 bool EntryLess(const auto& a, const auto& b) {
     return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
 }
-
-bool Knows(const std::vector<const std::type_info*>& classes, const std::type_info& type) {
-    // The same object first: comparing type descriptions by name is what a build of thousands
-    // of components must not pay for each of them.
-    if (std::find(classes.begin(), classes.end(), &type) != classes.end()) {
-        return true;
-    }
-    return std::any_of(classes.begin(), classes.end(),
-                       [&type](const std::type_info* known) { return *known == type; });
-}
-
-void Learn(std::vector<const std::type_info*>& classes, const std::type_info& type) {
-    if (!Knows(classes, type)) {
-        classes.push_back(&type);
-    }
-}
 }  // namespace
 
 World::World() : previous_(g_current) {
@@ -112,8 +96,8 @@ void World::Register(Component& component) {
     component.slot_ = incoming_.size();
     component.slotIsIncoming_ = true;
     const std::type_info& type = typeid(component);
-    incoming_.push_back({component.order_, !Knows(updatelessTypes_, type),
-                         !Knows(startlessTypes_, type), component.sequence_, &component});
+    incoming_.push_back({component.order_, !updatelessTypes_.Contains(type),
+                         !startlessTypes_.Contains(type), component.sequence_, &component});
     if (buildDepth_ > 0) {
         awakeQueue_.emplace_back(&component);
     } else {
@@ -224,11 +208,11 @@ void World::NoteUpdateless(Component& component) {
     }
     // Whether a class has an Update of its own is the class's: its next components are
     // skipped from the start, without being touched once.
-    Learn(updatelessTypes_, typeid(component));
+    updatelessTypes_.Add(typeid(component));
 }
 
 void World::NoteStartless(Component& component) {
-    Learn(startlessTypes_, typeid(component));
+    startlessTypes_.Add(typeid(component));
 }
 
 void World::CompactEntries() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/ChildList.h"
+#include "engine/core/ClassSet.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Services.h"
@@ -169,9 +170,9 @@ class World {
     // here (Component::pendingSlot_), so one destroyed while it waits is struck out in place.
     std::vector<Entry> unstarted_;
     std::vector<Ref<Component>> awakeQueue_;
-    // Classes without an Update, and without a Start, of their own: a few dozen at most.
-    std::vector<const std::type_info*> updatelessTypes_;
-    std::vector<const std::type_info*> startlessTypes_;
+    // Classes without an Update, and without a Start, of their own.
+    ClassSet updatelessTypes_;
+    ClassSet startlessTypes_;
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     struct Body {
