@@ -30,10 +30,14 @@ namespace {
 // Faults the range in on a thread of its own, so start-up does not wait for it: the kernel
 // maps every page as if it were written, without writing, so the heap may already be in use.
 void PopulateInBackground(std::uintptr_t low, std::uintptr_t high) {
-    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const long size = sysconf(_SC_PAGESIZE);
+    if (size <= 0) {
+        return;
+    }
+    const auto page = static_cast<std::uintptr_t>(size);
     const std::uintptr_t start = (low + page - 1) / page * page;
     const std::uintptr_t end = high / page * page;
-    if (page == 0 || end <= start) {
+    if (end <= start) {
         return;
     }
 #if defined(MADV_POPULATE_WRITE)
