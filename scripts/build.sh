@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Configures (once) and builds incrementally, with warnings as errors. Usage: build.sh BUILD_DIR
-# [extra cmake options]
+# [extra cmake options]. NUMBERS_TARGETS (space-separated) builds only those targets, so a
+# command that needs the game alone never waits for the test suite.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=$1
@@ -9,4 +10,5 @@ shift
 if [[ ! -f "$dir/build.ninja" ]] || ! grep -q '^NUMBERS_WERROR:' "$dir/CMakeCache.txt" 2>/dev/null; then
   cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUMBERS_WERROR=ON "$@"
 fi
-cmake --build "$dir" --parallel
+read -r -a targets <<<"${NUMBERS_TARGETS:-}"
+cmake --build "$dir" --parallel ${targets[@]+--target "${targets[@]}"}

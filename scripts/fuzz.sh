@@ -37,14 +37,14 @@ if ! "$cxx" -fsanitize=fuzzer,address,undefined "$probe/probe.cpp" -o "$probe/pr
   exit 2
 fi
 
-# clang 14 cannot emit the function-type check for coroutine frames ("Cannot represent a
-# difference across sections"), so that one check of UBSan is left out.
-instrument="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function"
-instrument+=" -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+# The build instruments every library for coverage and the sanitizers (NUMBERS_FUZZ with
+# NUMBERS_SANITIZE); CI points FUZZ_BUILD_DIR at its sanitizer build, which is configured so.
 if [[ ! -f "$dir/build.ninja" ]]; then
   CXX=$cxx cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DNUMBERS_WERROR=ON -DNUMBERS_BENCH=OFF -DNUMBERS_FUZZ=ON \
-    -DCMAKE_CXX_FLAGS="$instrument" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
+    -DNUMBERS_WERROR=ON -DNUMBERS_BENCH=OFF -DNUMBERS_SANITIZE=ON -DNUMBERS_FUZZ=ON
+elif ! grep -q '^NUMBERS_FUZZ:BOOL=ON' "$dir/CMakeCache.txt"; then
+  echo "fuzz.sh: $dir is not configured with -DNUMBERS_FUZZ=ON" >&2
+  exit 2
 fi
 cmake --build "$dir" --parallel --target fuzz_targets
 rm -f "$dir/runs/failed"

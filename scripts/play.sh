@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the game.
+# Sets up, builds the game (only the game: the test suite is for scripts/test.sh) and runs it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
-"$root/scripts/build.sh" "$root/build"
+NUMBERS_TARGETS=numbers "$root/scripts/build.sh" "$root/build"
 exec "$root/build/numbers" "$@"

@@ -12,7 +12,7 @@ if [[ ${#seeds[@]} -eq 0 ]]; then
   seeds=(1 2 3)
 fi
 build=${BUILD_DIR:-$root/build}
-"$root/scripts/build.sh" "$build" -DNUMBERS_BENCH=OFF >/dev/null
+NUMBERS_TARGETS=numbers "$root/scripts/build.sh" "$build" -DNUMBERS_BENCH=OFF >/dev/null
 per_seed=$(((moves + ${#seeds[@]} - 1) / ${#seeds[@]}))
 data=$(mktemp -d "${TMPDIR:-/tmp}/numbers-soak-XXXXXX")
 trap 'rm -rf "$data"' EXIT

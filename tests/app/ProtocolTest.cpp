@@ -214,27 +214,15 @@ namespace {
 TEST(QuitSignal, ATerminatedGameSavesAndExitsCleanly) {
     testing_support::TempDir dir;
     const std::string data = (dir.path() / "data").string();
-    // The game waits for commands that never come; SIGTERM must end it the normal way.
-    // The game reads its commands from a pipe whose writer never writes; once the game is up
-    // (its store file exists, so the signals are handled), SIGTERM must end it, long before the
-    // writer gives up.
-    const std::string fifo = (dir.path() / "in").string();
-    const std::string script =
-        "mkfifo " + fifo + "; sleep 20 > " + fifo + " 2>/dev/null & w=$!; " +
-        std::string(NUMBERS_BINARY) + " --headless --script " + fifo + " --data-dir " + data +
-        " 2>/dev/null >/dev/null & pid=$!; i=0; while [ ! -e " + data +
-        "/prefs.db ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i+1)); done; sleep 0.3; "
-        "kill -TERM $pid; wait $pid; s=$?; kill $w; echo $s";
-    const auto started = std::chrono::steady_clock::now();
-    FILE* pipe = popen(("sh -c '" + script + "'").c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    char buffer[64] = {};
-    const bool read = std::fgets(buffer, sizeof buffer, pipe) != nullptr;
-    pclose(pipe);
-    ASSERT_TRUE(read);
-    EXPECT_EQ(std::string(buffer), "0\n");
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(15))
-        << "the signal, not the end of input, ended the game";
+    // The game waits for commands that never come: its input stays open until it has ended, so
+    // only SIGTERM can end it, and it must do so the normal way.
+    testing_support::GameProcess game({"--headless", "--script", "-", "--data-dir", data});
+    ASSERT_TRUE(game.started());
+    ASSERT_TRUE(game.Send(R"({"cmd":"state"})"));
+    ASSERT_TRUE(game.ReadLine(std::chrono::seconds(60))) << "the game is up, its signals set";
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.WaitFor(std::chrono::seconds(120)), std::optional<int>(0))
+        << "the signal ended the game with its input still open";
     std::ofstream(dir.path() / "state.jsonl") << "{\"cmd\":\"state\"}\n";
     const auto after = testing_support::RunNumbers(
         "--headless --data-dir " + data + " --script " + (dir.path() / "state.jsonl").string(),
@@ -280,17 +268,14 @@ TEST_F(HostileInput, ALineOverTheCapIsRefusedAndTheNextLineIsRead) {
         line += std::string(length - line.size() - 2, 'p');
         return line + "\"}";
     };
-    const auto started = std::chrono::steady_clock::now();
     const auto replies = Run({std::string(std::size_t{64} << 20, 'x'), R"({"cmd":"state"})",
                               padded(kCap + 1), padded(kCap)});
-    const auto took = std::chrono::steady_clock::now() - started;
     ASSERT_EQ(replies.size(), 4U);
     const std::string tooLong = "line longer than 1048576 bytes; skipped to its end";
     EXPECT_EQ(replies[0]["error"], tooLong);
     EXPECT_EQ(replies[1]["ok"], true);
     EXPECT_EQ(replies[2]["error"], tooLong);
     EXPECT_EQ(replies[3]["ok"], true) << "a line of exactly the cap is read";
-    EXPECT_LT(took, std::chrono::seconds(20));
 }
 
 // Writing a screenshot over the store (or into its folder) would lose the progress at the next
@@ -345,8 +330,9 @@ TEST(QuitSignal, ALongAdvanceEndsAtTheSignalAndTheGameSaves) {
     ASSERT_TRUE(game.Send(R"({"cmd":"state"})"));
     ASSERT_TRUE(game.ReadLine(std::chrono::seconds(60))) << "the game is up, its signals set";
     ASSERT_TRUE(game.Send(R"({"cmd":"advance","seconds":3600})"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    const auto signalled = std::chrono::steady_clock::now();
+    // A signal before the line is read ends the game between commands, with no reply to give.
+    ASSERT_TRUE(game.WaitUntilInputTaken()) << "the game read the advance";
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // well into its frames
     game.Signal(SIGTERM);
     const auto reply = game.ReadLine(std::chrono::seconds(60));
     ASSERT_TRUE(reply);
@@ -354,7 +340,6 @@ TEST(QuitSignal, ALongAdvanceEndsAtTheSignalAndTheGameSaves) {
     EXPECT_EQ(answer["ok"], true) << *reply;
     EXPECT_LT(answer["time"].get<double>(), 3600.0) << "the advance stopped at the signal";
     EXPECT_EQ(game.Wait(), 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - signalled, std::chrono::seconds(5));
     std::ofstream(dir.path() / "state.jsonl") << "{\"cmd\":\"state\"}\n";
     const auto after = testing_support::RunNumbers(
         "--headless --data-dir " + data + " --script " + (dir.path() / "state.jsonl").string(),

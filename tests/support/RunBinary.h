@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace testing_support {
@@ -137,6 +139,39 @@ class GameProcess {
     }
 
     void Signal(int signal) { kill(pid_, signal); }
+
+    // Whether the game has read everything sent so far (the pipe holds nothing unread), so a
+    // test can act once a command is in the game's hands instead of after a guessed delay.
+    bool InputTaken() const {
+        int unread = 0;
+        return in_ >= 0 && ioctl(in_, FIONREAD, &unread) == 0 && unread == 0;
+    }
+    bool WaitUntilInputTaken(std::chrono::milliseconds bound = std::chrono::seconds(60)) const {
+        const auto giveUp = std::chrono::steady_clock::now() + bound;
+        while (!InputTaken() && std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return InputTaken();
+    }
+
+    // The exit status once the game has ended; none while it still runs after the bound, which
+    // is there only so that a game that never ends fails the test instead of hanging it.
+    std::optional<int> WaitFor(std::chrono::milliseconds bound) {
+        const auto giveUp = std::chrono::steady_clock::now() + bound;
+        while (!status_) {
+            int raw = 0;
+            const pid_t done = waitpid(pid_, &raw, WNOHANG);
+            if (done == pid_) {
+                status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : -WTERMSIG(raw);
+                break;
+            }
+            if (done < 0 || std::chrono::steady_clock::now() >= giveUp) {
+                return std::nullopt;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return status_;
+    }
 
     // The exit status, or -(signal) when a signal ended it.
     int Wait() {

@@ -11,14 +11,14 @@ void PointerTracker::MouseMoved(engine::Vec2 at) {
 }
 
 void PointerTracker::MouseButton(int button, bool down, engine::Vec2 at) {
-    if (button < 1 || button > 31) {
+    mousePosition_ = at;
+    // Only the primary button is a finger: a right or middle click on a tile must not select it.
+    if (button != kPrimaryButton) {
         return;
     }
-    const unsigned bit = 1U << static_cast<unsigned>(button - 1);
-    const unsigned before = mouseButtons_;
-    mouseButtons_ = down ? (mouseButtons_ | bit) : (mouseButtons_ & ~bit);
-    mousePosition_ = at;
-    if (before == 0 && mouseButtons_ != 0) {
+    const bool before = primaryDown_;
+    primaryDown_ = down;
+    if (!before && down) {
         auto it = pointers_.find(kMousePointer);
         if (it != pointers_.end() && it->second.liftPending) {
             // Pressed again before the engine saw the first press: one longer press it is.
@@ -27,10 +27,8 @@ void PointerTracker::MouseButton(int button, bool down, engine::Vec2 at) {
         } else {
             pointers_[kMousePointer] = Pointer{at};
         }
-    } else if (before != 0 && mouseButtons_ == 0) {
+    } else if (before && !down) {
         Lift(kMousePointer, at);
-    } else if (auto it = pointers_.find(kMousePointer); it != pointers_.end() && it->second.down) {
-        it->second.position = at;
     }
 }
 
@@ -95,7 +93,7 @@ void PointerTracker::CancelAll() {
         ++it;
     }
     fingerIds_.clear();
-    mouseButtons_ = 0;
+    primaryDown_ = false;
 }
 
 int PointerTracker::FreeTouchId() const {

@@ -8,9 +8,9 @@
 namespace backends::sdl {
 
 // Turns the window's mouse and touch events (already in logical units) into the pointers the
-// engine polls once a frame. The mouse is pointer 0 while any button is held and a hover
-// position otherwise; each real touch is a pointer numbered from 1, reusing the lowest free
-// number as a phone does.
+// engine polls once a frame. The mouse is pointer 0 while its primary button is held and a
+// hover position otherwise (the other buttons do nothing); each real touch is a pointer numbered
+// from 1, reusing the lowest free number as a phone does.
 //
 // Events arrive many to a frame. A press and its release inside one frame (a quick trackpad
 // tap) is reported as down in that frame and lifted in the next: the engine ignores a lift it
@@ -18,6 +18,7 @@ namespace backends::sdl {
 class PointerTracker final : public engine::IInputSource {
   public:
     static constexpr int kMousePointer = 0;
+    static constexpr int kPrimaryButton = 1;
 
     void MouseMoved(engine::Vec2 at);
     // `button` is the platform's button number (1 left, 2 middle, 3 right, ...).
@@ -52,7 +53,7 @@ class PointerTracker final : public engine::IInputSource {
 
     std::map<int, Pointer> pointers_;        // by engine pointer id
     std::map<std::int64_t, int> fingerIds_;  // platform finger -> engine pointer id
-    unsigned mouseButtons_ = 0;              // bit per held button
+    bool primaryDown_ = false;
     engine::Vec2 mousePosition_;
     bool mouseInside_ = false;
     float wheel_ = 0.0F;

@@ -39,7 +39,7 @@ TEST(PointerTracker, TheMouseHoversUntilAButtonMakesItFingerZero) {
     EXPECT_EQ(f.pointers[0].position, (Vec2{30, 40}));
     EXPECT_FALSE(f.hasHover);
 
-    // A second button and its release do not lift the finger; the last button does.
+    // Another button and its release do not lift the finger; the primary's release does.
     t.MouseButton(kRight, true, {30, 40});
     t.MouseButton(kRight, false, {30, 40});
     EXPECT_TRUE(t.Poll().pointers.at(0).down);
@@ -55,6 +55,31 @@ TEST(PointerTracker, TheMouseHoversUntilAButtonMakesItFingerZero) {
     EXPECT_TRUE(f.hasHover);
     t.MouseLeft();
     EXPECT_FALSE(t.Poll().hasHover);
+}
+
+// A desktop player expects a right or middle click to do nothing on the board: no finger goes
+// down, so nothing is selected, and the mouse keeps hovering.
+TEST(PointerTracker, OnlyThePrimaryButtonIsAFinger) {
+    PointerTracker t;
+    t.MouseMoved({10, 20});
+    for (const int button : {kRight, 2}) {
+        t.MouseButton(button, true, {12, 22});
+        InputFrame f = t.Poll();
+        EXPECT_TRUE(f.pointers.empty()) << button;
+        EXPECT_TRUE(f.hasHover);
+        t.MouseButton(button, false, {12, 22});
+        f = t.Poll();
+        EXPECT_TRUE(f.pointers.empty()) << button;
+        EXPECT_EQ(f.hoverPosition, (Vec2{12, 22}));
+    }
+    // A left press while the right is held is a finger as ever, and the right's release
+    // does not lift it.
+    t.MouseButton(kRight, true, {12, 22});
+    t.MouseButton(kLeft, true, {12, 22});
+    t.MouseButton(kRight, false, {12, 22});
+    const InputFrame f = t.Poll();
+    ASSERT_EQ(f.pointers.size(), 1U);
+    EXPECT_TRUE(f.pointers[0].down);
 }
 
 TEST(PointerTracker, AClickInsideOneFrameIsSeenDownThenUp) {

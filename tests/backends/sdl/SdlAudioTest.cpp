@@ -33,8 +33,11 @@ class SdlAudioVoices : public testing_support::OffscreenTest {
         }
     }
 
+    // The mixer plays on its own thread at the real pace, which a busy machine slows down: the
+    // tests wait for what the mixer did, and the bound only stops a voice that never ends.
     bool WaitUntilSilent(std::uint32_t voice) {
-        for (int i = 0; i < 200 && audio->IsPlaying(voice); ++i) {
+        const auto giveUp = std::chrono::steady_clock::now() + 60s;
+        while (audio->IsPlaying(voice) && std::chrono::steady_clock::now() < giveUp) {
             std::this_thread::sleep_for(5ms);
         }
         return !audio->IsPlaying(voice);
@@ -45,14 +48,17 @@ class SdlAudioVoices : public testing_support::OffscreenTest {
 
 TEST_F(SdlAudioVoices, VoicesLoopPauseAndStopOnTheirOwn) {
     const auto music = Clip("music", 0.2F);
-    const auto tap = Clip("tap", 2.0F);
+    const auto once = Clip("once", 0.2F);
+    const auto tap = Clip("tap", 120.0F);  // sounds for the whole test, however slow it runs
     const std::uint32_t a = audio->Play(music, 0.5F, true);
     const std::uint32_t b = audio->Play(tap, 1.0F, false);
+    const std::uint32_t c = audio->Play(once, 1.0F, false);
     ASSERT_NE(a, 0U);
     ASSERT_NE(b, 0U);
     EXPECT_NE(a, b);
-    std::this_thread::sleep_for(300ms);  // longer than the loop's clip: it goes round again
-    EXPECT_TRUE(audio->IsPlaying(a));
+    // The same length played once has ended, so the mixer has gone past the loop's end.
+    ASSERT_TRUE(WaitUntilSilent(c));
+    EXPECT_TRUE(audio->IsPlaying(a)) << "the loop goes round again";
     audio->Pause(a);
     EXPECT_TRUE(audio->IsPlaying(a));  // paused is not ended
     audio->Resume(a);
