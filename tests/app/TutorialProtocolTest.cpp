@@ -29,8 +29,8 @@ const char* const kLesson[] = {
     "Two digits that add up to 10 clear too. Tap the 1 and the 9.",
     "The first and last digits on the board count as neighbors too.",
     "Now you try: clear the highlighted digits.",
-    "The last digit of a row and the first digit of the next row are neighbors too. Clear a "
-    "whole row and it disappears!",
+    ("The last digit of a row and the first digit of the next row are neighbors too. Clear a "
+     "whole row and it disappears!"),
     "Great! Now clear the rest of the board on your own.",
     "Stuck? Tap + to copy the remaining digits to the end.",
     "Your first real level! Clear the board to win."};

@@ -25,6 +25,11 @@ class AdUnitKey final : public IAdUnitKey {
     friend bool operator==(const AdUnitKey& key, const IAdUnitKey& other) {
         return key.Equals(&other);
     }
+    // Two keys compare through this exact match; otherwise C++20 finds the one above both ways
+    // round and clang calls the comparison ambiguous.
+    friend bool operator==(const AdUnitKey& key, const AdUnitKey& other) {
+        return key.Equals(&other);
+    }
 
   private:
     std::string _stringValue;
