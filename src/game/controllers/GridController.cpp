@@ -109,11 +109,14 @@ GridModel& GridController::SetGridModel(GridModel model) {
 
 void GridController::RecordSnapshot() {
     boardIsPlayers_ = true;
-    savedGrids.UpdateListGrid(gridModel);
     // Every move ends here, so a move that empties the board settles its win in its own flush.
+    // The emptied board is never a snapshot: an undo that brought it back would let the next
+    // move win the level again.
     if (gridModel.Grid.empty()) {
         SettleWin();
+        return;
     }
+    savedGrids.UpdateListGrid(gridModel);
 }
 
 void GridController::KeepViews(std::vector<engine::Ref<CellView>> views) {
@@ -201,6 +204,10 @@ void GridController::PlusScore(engine::Vec2 spawnTransform, int plusScore) {
 }
 
 void GridController::AddNewNumbers() {
+    // An emptied board is a won level whose last row may still fade: nothing is left to add.
+    if (gridModel.Grid.empty()) {
+        return;
+    }
     const PrefsController::SaveBatch oneMoment;
     const std::vector<CellModel*> added = gridModel.AddNewNumbers();
     if (_gridGenerator != nullptr) {
@@ -346,6 +353,8 @@ void GridController::SettleWin() {
 void GridController::NextLevel() {
     const PrefsController::SaveBatch oneMoment;
     PrefsController::SetTutorialFirsAds(1);
+    // The new level's history holds its own board only, whatever was recorded since the win.
+    savedGrids = SavedGrids{};
     StartGame();
     RecordSnapshot();
     PrefsController::Save();
