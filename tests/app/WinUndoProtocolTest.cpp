@@ -92,4 +92,22 @@ INSTANTIATE_TEST_SUITE_P(
                     EmptiedBoardCase{"PausedWhileTheLastRowFades", kPause}),
     [](const testing::TestParamInfo<EmptiedBoardCase>& run) { return run.param.name; });
 
+// A pause after the win stores the board it leaves, an empty one, as a board text; the next
+// launch takes that as no saved board and deals a fresh level.
+TEST(WinPauseProtocol, APauseAfterAWinStoresAnEmptyBoardTextThatTheNextLaunchIgnores) {
+    const testing_support::TempDir dir;
+    const Json paused = RunOnePairLevel(dir, {Tap(0), Tap(1), Advance(2), kPause, kState});
+    ASSERT_TRUE(paused.contains("state")) << paused.dump();
+    EXPECT_EQ(paused["state"]["prefs"]["LastGrid"], std::string(R"({"Grid":[]})"));
+    EXPECT_EQ(paused["state"]["snapshots"], 0) << "the emptied board is no snapshot";
+
+    const auto relaunch = testing_support::protocol::RunScript(dir.path(), {kState});
+    ASSERT_EQ(relaunch.status, 0);
+    ASSERT_EQ(relaunch.replies.size(), 1U);
+    const Json& state = relaunch.replies[0]["state"];
+    EXPECT_EQ(state["cells"], 27) << "a fresh level";
+    EXPECT_EQ(state["score"], 30 + 50 + 500);
+    EXPECT_EQ(state["prefs"]["LevelsComplete"], 1) << "the win is not counted again";
+}
+
 }  // namespace

@@ -491,7 +491,10 @@ void GridController::Quit() {
     }
     // A board emptied but still fading is won now: its dialog waits for the player's return.
     CheckGameEnd();
-    if (savedGrids.StringListGrid.empty()) {
+    if (gridModel.Grid.empty()) {
+        // What is left is an empty board, stored as such; the next start deals a new level.
+        PrefsController::SetLastGrid(BoardText::Write(gridModel));
+    } else if (savedGrids.StringListGrid.empty()) {
         RecordSnapshot();
     }
     boardIsPlayers_ = true;
@@ -505,9 +508,14 @@ void GridController::WriteBoardAndBoosters() {
     if (!boardIsPlayers_) {
         return;
     }
+    // An emptied board is a won level, stored when it was won (as "") and again by a pause or
+    // a quit (as the empty board's text); both read back as no saved board.
+    if (gridModel.Grid.empty()) {
+        return;
+    }
     // The board on screen, not the newest snapshot: a restart empties the history, and a
     // snapshot taken before its "yes" describes the old board.
-    PrefsController::SetLastGrid(gridModel.Grid.empty() ? "" : BoardText::Write(gridModel));
+    PrefsController::SetLastGrid(BoardText::Write(gridModel));
 }
 
 void GridController::SaveBonuses() {
