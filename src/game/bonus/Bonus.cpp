@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/alerts/Alerts.h"
+#include "game/data/PrefsController.h"
 #include "game/localization/Res.h"
 #include "libs/ads/AdUnitPlace.h"
 
@@ -151,6 +152,8 @@ void Bonus::WatchAdForOneMore() {
             }
             engine::Debug::LogError("Show Reward Ads - True");
             bonus->SetCount(engine::SaturatingAdd(bonus->Count(), 1));
+            // Paid for with an ad watched: a kill after this must find it stored.
+            PrefsController::Save();
         });
 }
 

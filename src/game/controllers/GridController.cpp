@@ -109,11 +109,14 @@ GridModel& GridController::SetGridModel(GridModel model) {
 
 void GridController::RecordSnapshot() {
     boardIsPlayers_ = true;
-    savedGrids.UpdateListGrid(gridModel);
     // Every move ends here, so a move that empties the board settles its win in its own flush.
+    // The emptied board is never a snapshot: an undo that brought it back would let the next
+    // move win the level again.
     if (gridModel.Grid.empty()) {
         SettleWin();
+        return;
     }
+    savedGrids.UpdateListGrid(gridModel);
 }
 
 void GridController::KeepViews(std::vector<engine::Ref<CellView>> views) {
@@ -201,6 +204,10 @@ void GridController::PlusScore(engine::Vec2 spawnTransform, int plusScore) {
 }
 
 void GridController::AddNewNumbers() {
+    // An emptied board is a won level whose last row may still fade: nothing is left to add.
+    if (gridModel.Grid.empty()) {
+        return;
+    }
     const PrefsController::SaveBatch oneMoment;
     const std::vector<CellModel*> added = gridModel.AddNewNumbers();
     if (_gridGenerator != nullptr) {
@@ -346,6 +353,8 @@ void GridController::SettleWin() {
 void GridController::NextLevel() {
     const PrefsController::SaveBatch oneMoment;
     PrefsController::SetTutorialFirsAds(1);
+    // The new level's history holds its own board only, whatever was recorded since the win.
+    savedGrids = SavedGrids{};
     StartGame();
     RecordSnapshot();
     PrefsController::Save();
@@ -482,7 +491,10 @@ void GridController::Quit() {
     }
     // A board emptied but still fading is won now: its dialog waits for the player's return.
     CheckGameEnd();
-    if (savedGrids.StringListGrid.empty()) {
+    if (gridModel.Grid.empty()) {
+        // What is left is an empty board, stored as such; the next start deals a new level.
+        PrefsController::SetLastGrid(BoardText::Write(gridModel));
+    } else if (savedGrids.StringListGrid.empty()) {
         RecordSnapshot();
     }
     boardIsPlayers_ = true;
@@ -496,9 +508,14 @@ void GridController::WriteBoardAndBoosters() {
     if (!boardIsPlayers_) {
         return;
     }
+    // An emptied board is a won level, stored when it was won (as "") and again by a pause or
+    // a quit (as the empty board's text); both read back as no saved board.
+    if (gridModel.Grid.empty()) {
+        return;
+    }
     // The board on screen, not the newest snapshot: a restart empties the history, and a
     // snapshot taken before its "yes" describes the old board.
-    PrefsController::SetLastGrid(gridModel.Grid.empty() ? "" : BoardText::Write(gridModel));
+    PrefsController::SetLastGrid(BoardText::Write(gridModel));
 }
 
 void GridController::SaveBonuses() {
