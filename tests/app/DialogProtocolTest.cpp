@@ -63,13 +63,8 @@ class DialogProtocol : public testing::Test {
     testing_support::TempDir dir;
 };
 
-std::string Press(const std::string& button) {
-    return R"({"cmd":"press","button":")" + button + R"("})";
-}
-
-std::string Advance(double seconds) {
-    return R"({"cmd":"advance","seconds":)" + std::to_string(seconds) + "}";
-}
+using testing_support::protocol::Advance;
+using testing_support::protocol::Press;
 
 TEST_F(DialogProtocol, ADoubleTapOnNextLevelDealsOneBoardAndPaysOnce) {
     const auto replies = Run({kWinTheLevel[0], kWinTheLevel[1], Advance(1.5), kState,

@@ -64,6 +64,8 @@ TEST(SoakInvariants, EachPlantedFaultIsCaughtWithItsReason) {
         {"tile left behind", [](Observation& o) { o.tilesInWorld = 20; }, true,
          "20 tiles alive for 18 cells"},
         {"history too long", [](Observation& o) { o.snapshotCount = 22; }, false, "22 snapshots"},
+        {"won board in the history", [](Observation& o) { o.emptySnapshots = 1; }, false,
+         "1 snapshots of an emptied board"},
         {"negative badge", [](Observation& o) { o.boosterCounts[1] = -1; }, false,
          "booster 1 counts -1"},
         {"negative stored count", [](Observation& o) { o.storedBoosters[3] = -2; }, false,

@@ -27,15 +27,9 @@ Json LanguageFile(const std::string& language) {
     return Json::parse(file, nullptr, false);
 }
 
-std::string Press(const std::string& button) {
-    return R"({"cmd":"press","button":")" + button + R"("})";
-}
-
-std::string Advance(double seconds) {
-    return R"({"cmd":"advance","seconds":)" + std::to_string(seconds) + "}";
-}
-
-const std::string kState = R"({"cmd":"state"})";
+using testing_support::protocol::Advance;
+using testing_support::protocol::kState;
+using testing_support::protocol::Press;
 
 class StateProtocol : public testing::Test {
   protected:

@@ -1,5 +1,6 @@
 #include "app/bot/Invariants.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <unordered_set>
 
@@ -114,6 +115,10 @@ std::optional<std::string> InvariantChecker::Check(const Observation& seen, bool
     if (seen.snapshotCount > kMaxSnapshots) {
         return std::to_string(seen.snapshotCount) + " snapshots";
     }
+    // An undo back to an emptied board would win its level a second time.
+    if (seen.emptySnapshots > 0) {
+        return std::to_string(seen.emptySnapshots) + " snapshots of an emptied board";
+    }
     if (lastScore_ && seen.score < *lastScore_) {
         return "the score fell from " + std::to_string(*lastScore_) + " to " +
                std::to_string(seen.score);
@@ -157,6 +162,10 @@ Observation ObserveGame() {
     if (!history.empty()) {
         seen.newestSnapshot = history.back();
     }
+    seen.emptySnapshots = static_cast<std::size_t>(
+        std::count_if(history.begin(), history.end(), [](const std::string& snapshot) {
+            return snapshot.find(R"("Grid":[])") != std::string::npos;
+        }));
     if (const numbers::Score* score = numbers::Score::Instance()) {
         seen.score = score->ScoreInt();
     }

@@ -19,10 +19,11 @@ struct CellFacts {
 // hand.
 struct Observation {
     std::vector<CellFacts> cells;
-    std::size_t tileCount = 0;      // the tiles the board controller keeps
-    std::size_t tilesInWorld = 0;   // every tile object alive, fading ones included
-    std::size_t snapshotCount = 0;  // the undo history's length
-    std::string newestSnapshot;     // its newest entry ("" with none)
+    std::size_t tileCount = 0;       // the tiles the board controller keeps
+    std::size_t tilesInWorld = 0;    // every tile object alive, fading ones included
+    std::size_t snapshotCount = 0;   // the undo history's length
+    std::string newestSnapshot;      // its newest entry ("" with none)
+    std::size_t emptySnapshots = 0;  // entries that hold an emptied board (a won level)
     int score = 0;
     std::vector<int> boosterCounts;   // as the badges count them
     std::vector<int> storedBoosters;  // as the store holds them
