@@ -12,7 +12,8 @@
 #include "support/TempDir.h"
 
 // The achievement bar and its reward as a returning player meets them across launches: what a
-// quit or a kill leaves of the bar's points and of a reward still waiting for its answer.
+// quit or a kill leaves of the bar's points and of a reward still waiting for its answer, and
+// the cards on the achievements screen as the best score grows.
 
 namespace {
 
@@ -186,6 +187,27 @@ TEST_F(AchievementProtocol, AQuitKeepsAHalfFilledBar) {
     EXPECT_EQ(s["score"], 630);
     EXPECT_FLOAT_EQ(s["achievement"]["localScore"].get<float>(), 630.0F);
     EXPECT_NEAR(s["achievement"]["bar"].get<float>(), 0.63F, 1e-4F) << "it fills to them again";
+}
+
+TEST_F(AchievementProtocol, ACardIsReachedAsSoonAsTheBestScoreComesToIt) {
+    const Json prefs = {{"Tutorial", 1},
+                        {"LevelsReload", 2},
+                        {"CurrentScore", 970},
+                        {"Record", 970},
+                        {"LastGrid", SavedBoard({3, 7, 5})}};
+    const auto r = testing_support::protocol::RunScript(
+        dir.path(),
+        {Advance(2.0), Press("screen:achievements"), Advance(0.3), Press("card:0"), Advance(0.3),
+         kState, Press("screen:game"), Advance(0.3), Tap(0), Tap(1), Advance(2.0),
+         Press("screen:achievements"), Advance(0.3), Press("card:0"), Advance(0.3), kState},
+        prefs);
+    ASSERT_EQ(r.status, 0);
+    ASSERT_EQ(r.replies.size(), 16U);
+    EXPECT_FALSE(r.replies[5]["state"]["alerts"]["message"]["shown"]) << "970: still locked";
+    const Json& after = r.replies[15]["state"];
+    EXPECT_EQ(after["record"], 1000);
+    EXPECT_TRUE(after["alerts"]["message"]["shown"]) << "1,000: the card opens its message";
+    EXPECT_EQ(after["alerts"]["message"]["image"], "side1");
 }
 
 }  // namespace

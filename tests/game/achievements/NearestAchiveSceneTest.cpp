@@ -164,6 +164,18 @@ TEST_F(AchievementBar, ALockedCardIsGreyAndTakesNoTapAndAReachedOneShowsItsMessa
     EXPECT_EQ(alerts.image1->sprite, locked.sprite);
 }
 
+TEST_F(AchievementBar, AnOpenCardsScreenFollowsANewBest) {
+    host->world().Find("ToAchievements")->GetComponent<engine::Button>()->Click();
+    host->Advance(0.5);
+    numbers::Achievement& first = *host->world().FindObjectsOfType<numbers::Achievement>(true)[0];
+    ASSERT_EQ(first.NeedScore, 1000);
+    ASSERT_FALSE(first.GetComponent<engine::Button>()->interactable());
+    controller().PlusScore({270, 480}, 1000);  // the points of a move made as the screen opened
+    EXPECT_TRUE(first.open);
+    EXPECT_EQ(first.image->color, engine::Color::White());
+    EXPECT_TRUE(first.GetComponent<engine::Button>()->interactable());
+}
+
 // A player coming back to a reward left unanswered, and to the bar's points.
 class ReturningToTheBar : public GameSceneFixture {
   protected:
