@@ -95,18 +95,56 @@ TEST_F(DailyProtocol, FifteenClaimsGoRoundTheTableAndTheSixteenthGrantsTheFirstE
     EXPECT_EQ(r.back()["state"]["prefs"]["DayInRow"], 16);
 }
 
-TEST_F(DailyProtocol, AClockSetBackTwoDaysShowsOnlyTheHoursLeft) {
+TEST_F(DailyProtocol, AClockSetBackWaitsOnePeriodFromNowNotTheDaysBetween) {
     std::vector<std::string> script;
     Claim(script);
-    script.push_back(MoveClock(-2 * 24 * 3600));
+    script.push_back(MoveClock(-5 * 24 * 3600));
+    script.push_back(Advance(0.1));
+    script.push_back(kState);
+    script.push_back(MoveClock(8 * 3600));
     script.push_back(Advance(0.1));
     script.push_back(kState);
     const auto r = Run(script);
-    ASSERT_EQ(r.size(), 10U);
-    const Json& daily = r[9]["state"]["daily"];
-    EXPECT_FALSE(daily["interactable"]);
-    const std::string timer = daily["timer"];
-    EXPECT_TRUE(timer == "07:59:59" || timer == "07:59:58") << "56 hours left, shown as " << timer;
+    ASSERT_EQ(r.size(), 13U);
+    const Json& back = r[9]["state"];
+    EXPECT_FALSE(back["daily"]["interactable"]);
+    const std::string timer = back["daily"]["timer"];
+    EXPECT_TRUE(timer == "08:00:00" || timer == "07:59:59") << timer;
+    EXPECT_EQ(back["prefs"]["NextGetDaily"].get<std::string>().substr(0, 10), "12/18/2026")
+        << "stored so: it counts down from there";
+    EXPECT_TRUE(r[12]["state"]["daily"]["interactable"]) << "due one period later";
+}
+
+TEST_F(DailyProtocol, AClaimInTheCalendarsLastHoursWaitsAndReadsBack) {
+    std::vector<std::string> script = {R"({"cmd":"clock","set":"9999-12-31T20:00:00"})",
+                                       Advance(0.2)};
+    Claim(script);
+    for (int press = 0; press < 3; ++press) {
+        script.push_back(Press("daily"));
+        script.push_back(Advance(0.3));
+    }
+    script.push_back(kState);
+    script.push_back(R"({"cmd":"clock","set":"9999-12-31T23:59:59"})");
+    script.push_back(MoveClock(3600));  // the clock stays at the calendar's end
+    script.push_back(Advance(0.1));
+    script.push_back(kState);
+    script.push_back(R"({"cmd":"clock","set":"2027-01-01T00:00:00"})");
+    script.push_back(Advance(0.1));
+    script.push_back(kState);
+    const auto r = Run(script);
+    ASSERT_EQ(r.size(), 2U + 7 + 6 + 1 + 4 + 3);
+    const Json& claimed = r[8]["state"];
+    EXPECT_EQ(claimed["prefs"]["NextGetDaily"], "12/31/9999 23:59:59") << "the latest it holds";
+    EXPECT_FALSE(claimed["daily"]["interactable"]);
+    EXPECT_EQ(claimed["daily"]["timer"].get<std::string>().substr(0, 7), "03:59:5");
+    const Json& pressed = r[15]["state"];
+    EXPECT_FALSE(pressed["daily"]["shown"]) << "the timer button opens nothing while it waits";
+    EXPECT_EQ(Count(r[15], "Tip"), 1);
+    EXPECT_EQ(pressed["prefs"]["DayInRowForBonus"], 1);
+    EXPECT_FALSE(r[19]["state"]["daily"]["interactable"])
+        << "what waits past the calendar's end never comes";
+    const std::string timer = r.back()["state"]["daily"]["timer"];
+    EXPECT_TRUE(timer == "08:00:00" || timer == "07:59:59") << "a clock set back: " << timer;
 }
 
 // "YYYY-MM-DDTHH:MM" of the start of the script plus whole hours (the script starts at

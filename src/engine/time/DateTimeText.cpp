@@ -1,5 +1,6 @@
 #include "engine/time/DateTimeText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -26,7 +27,13 @@ LocalTime MinDateTime() {
     return LocalTime(local_days(year{1} / January / 1).time_since_epoch());
 }
 
+LocalTime MaxDateTime() {
+    return LocalTime(local_days(year{9999} / December / 31).time_since_epoch() + hours{23} +
+                     minutes{59} + seconds{59});
+}
+
 std::string FormatGeneralDateTime(LocalTime time) {
+    time = std::clamp(time, MinDateTime(), MaxDateTime());
     const auto day = floor<days>(time);
     const year_month_day date{day};
     const hh_mm_ss clock{floor<seconds>(time - day)};

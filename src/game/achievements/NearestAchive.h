@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "engine/time/Routine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "game/bonus/BonusName.h"
+#include "game/data/PrefsController.h"
 #include "libs/ads/CommandAdsFactory.h"
 #include "libs/ads/IAdsService.h"
 
@@ -29,6 +32,10 @@ struct ColorBytes {
 // The achievement bar under the score: the points gained fill it, and each full step of
 // StepToNext points offers a random booster, three for a watched ad, then fills again with
 // what was left over.
+//
+// The points are stored with the score, in every flush; a step offered and not yet answered
+// (or whose ad has not reported) is stored as owed with the points it took off the bar, so a
+// kill or a quit loses neither: the next launch offers it again once the bar has filled.
 class NearestAchive final : public engine::Component, public engine::IInjectable {
   public:
     static constexpr float kFillSeconds = 0.5F;
@@ -36,8 +43,8 @@ class NearestAchive final : public engine::Component, public engine::IInjectable
     static constexpr const char* kPlace = "NearestAchive";
 
     engine::Slider* slider = nullptr;
-    std::string tort;  // the side pictures of the reward dialog
-    float LocalScore = 0.0F;
+    std::string tort;         // the side pictures of the reward dialog
+    float LocalScore = 0.0F;  // the scene's value is where a player with nothing stored starts
     float StepToNext = 1000.0F;
     std::vector<ColorBytes> colors;
     engine::Image* fill = nullptr;  // the bar's fill picture, coloured after each step
@@ -54,12 +61,28 @@ class NearestAchive final : public engine::Component, public engine::IInjectable
     engine::Color UpdateColors(int index) const;
 
     void Awake() override;
+    void OnDestroy() override;
 
   private:
+    struct OwedStep {
+        int id = 0;
+        BonusName booster = BonusName::Tip;
+        bool asked = false;  // its dialog is up, waits in line, or its ad has not reported
+    };
+
+    void RestoreProgress();
     void CheckStep();
+    void AskNextOwed();
+    void Ask(int step, Bonus& bonus);
+    void Settle(int step, Bonus& bonus, int count);
+    void StoreOwed() const;
     void Animate(float from, float to, bool thenCheck);
-    void WatchForThree(Bonus& bonus);
+    void WatchForThree(int step, Bonus& bonus);
     engine::Routine LightTaps();
+
+    std::vector<OwedStep> owed_;
+    int nextStep_ = 1;
+    std::optional<PrefsController::SaveWriter> pointsWriter_;
 
     std::shared_ptr<Morvane::Ads::CommandAdsFactory> commandAdsFactory_;
     std::shared_ptr<Morvane::Ads::IAdsService> adsService_;

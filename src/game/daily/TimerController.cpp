@@ -2,7 +2,10 @@
 
 #include <cstdio>
 
+#include "engine/core/Log.h"
+#include "engine/time/DateTimeText.h"
 #include "engine/time/WallClock.h"
+#include "game/daily/DailyAlert.h"
 #include "game/data/PrefsController.h"
 #include "game/localization/Res.h"
 
@@ -23,9 +26,28 @@ std::string TimerController::Format(std::chrono::microseconds left) {
     return text;
 }
 
+engine::LocalTime TimerController::KeepWithinOnePeriod(engine::LocalTime now) {
+    const engine::LocalTime next = PrefsController::NextGetDaily();
+    const engine::LocalTime latest = now + std::chrono::hours(DailyAlert::kPeriodHours);
+    // No claim waits longer than one period from the moment it is made, so a next date further
+    // ahead means the clock went back; counting to it would lock the reward out for as long.
+    if (next <= latest) {
+        return next;
+    }
+    engine::Debug::Log(
+        "The clock is behind the last daily claim; the next reward waits one "
+        "period from now");
+    PrefsController::SetNextGetDaily(latest);
+    return PrefsController::NextGetDaily();
+}
+
 void TimerController::Update() {
-    const std::chrono::microseconds left = GetTimeLeft();
-    const bool due = left <= std::chrono::microseconds::zero();
+    const engine::LocalTime now = engine::WallClock::Get().Now();
+    const engine::LocalTime next = KeepWithinOnePeriod(now);
+    const std::chrono::microseconds left = next - now;
+    // A claim made in the calendar's last hours waits past its end, for a time the stored form
+    // cannot hold and the clock never reaches.
+    const bool due = left <= std::chrono::microseconds::zero() && next < engine::MaxDateTime();
     if (timerBut != nullptr && timerBut->interactable() != due) {
         timerBut->set_interactable(due);
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/time/WallClock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -22,6 +23,11 @@ class TimerController final : public engine::Component {
     static std::string Format(std::chrono::microseconds left);
 
     void Update() override;
+
+  private:
+    // The stored next reward's time, brought back to one period from now (and stored so) when
+    // it lies further ahead.
+    static engine::LocalTime KeepWithinOnePeriod(engine::LocalTime now);
 };
 
 }  // namespace numbers::Daily

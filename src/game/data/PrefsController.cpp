@@ -1,6 +1,9 @@
 #include "game/data/PrefsController.h"
 
 #include <exception>
+#include <utility>
+#include <variant>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/io/KeyValueStore.h"
@@ -18,6 +21,16 @@ engine::KeyValueStore& Store() {
 std::function<void()>& BeforeSave() {
     static std::function<void()> hook;
     return hook;
+}
+
+struct Writers {
+    std::uint64_t nextId = 1;
+    std::vector<std::pair<std::uint64_t, std::function<void()>>> list;
+};
+
+Writers& SaveWriters() {
+    static Writers writers;
+    return writers;
 }
 
 struct Batching {
@@ -135,6 +148,23 @@ void PrefsController::SetDayInRowForBonus(int value) {
     Store().SetInt("DayInRowForBonus", value);
 }
 
+std::optional<int> PrefsController::AchievementPoints() {
+    const auto& entries = Store().Entries();
+    const auto found = entries.find("AchievementPoints");
+    const int* points = found != entries.end() ? std::get_if<int>(&found->second) : nullptr;
+    return points != nullptr ? std::optional<int>(*points) : std::nullopt;
+}
+void PrefsController::SetAchievementPoints(int value) {
+    Store().SetInt("AchievementPoints", value);
+}
+
+std::string PrefsController::AchievementOwed() {
+    return Store().GetString("AchievementOwed", "");
+}
+void PrefsController::SetAchievementOwed(const std::string& value) {
+    Store().SetString("AchievementOwed", value);
+}
+
 void PrefsController::Save() {
     if (Batch().depth > 0) {
         Batch().pending = true;
@@ -143,7 +173,20 @@ void PrefsController::Save() {
     if (const std::function<void()>& hook = BeforeSave()) {
         hook();
     }
+    // A copy: a writer may end another's life while it writes.
+    const auto writers = SaveWriters().list;
+    for (const auto& [id, write] : writers) {
+        write();
+    }
     Store().Save();
+}
+
+PrefsController::SaveWriter::SaveWriter(std::function<void()> write) : id_(SaveWriters().nextId++) {
+    SaveWriters().list.emplace_back(id_, std::move(write));
+}
+
+PrefsController::SaveWriter::~SaveWriter() {
+    std::erase_if(SaveWriters().list, [this](const auto& entry) { return entry.first == id_; });
 }
 
 PrefsController::SaveBatch::SaveBatch() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/time/WallClock.h"
@@ -36,6 +38,13 @@ class PrefsController {
     static void SetDayInRow(int value);
     static int DayInRowForBonus();
     static void SetDayInRowForBonus(int value);
+    // The achievement bar's points toward its next step; none while the game never stored them.
+    static std::optional<int> AchievementPoints();
+    static void SetAchievementPoints(int value);
+    // The boosters of achievement steps whose dialog has not been answered yet, by name and
+    // comma-separated ("Bomb,Tip"); empty when none is owed.
+    static std::string AchievementOwed();
+    static void SetAchievementOwed(const std::string& value);
 
     // Flushes the store to disk. Every flush of ours comes here.
     static void Save();
@@ -43,6 +52,19 @@ class PrefsController {
     // during play never stores a score that the stored board does not explain. An empty hook
     // removes it.
     static void SetBeforeSave(std::function<void()> hook);
+
+    // While it lives, it runs before each flush, after the hook above: whatever holds progress
+    // in memory writes it there, so the flush that stores the score stores it too.
+    class SaveWriter {
+      public:
+        explicit SaveWriter(std::function<void()> write);
+        ~SaveWriter();
+        SaveWriter(const SaveWriter&) = delete;
+        SaveWriter& operator=(const SaveWriter&) = delete;
+
+      private:
+        std::uint64_t id_;
+    };
 
     // While one lives, flushes wait and happen once when the last one ends: a move that
     // awards points several times (a pair, then its rows) is stored as one moment, never

@@ -69,7 +69,11 @@ void Score::Add(int points) {
 void Score::HeadFor(int value) {
     _scoreIntTo = value;
     _rollDueAt = engine::Time::Get().time() + kRollDelay;
+    const int best = PrefsController::Record();
     PrefsController::SetCurrentScore(value);  // raises the best score too, and saves
+    if (PrefsController::Record() > best) {
+        onNewBest.Raise();
+    }
 }
 
 engine::Routine Score::UpdateScore(int value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/Text.h"
 
@@ -15,6 +16,9 @@ class AudioSourcePlayer;
 class Score final : public engine::Component {
   public:
     AudioSourcePlayer* sourcePlayer = nullptr;  // kept for the scene; the counter plays nothing
+
+    // Raised when a total is stored that beats the best score, after it is stored.
+    engine::Event<> onNewBest;
 
     static Score* Instance() { return instance_.Get(); }
 

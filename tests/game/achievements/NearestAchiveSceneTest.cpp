@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "game/achievements/Achievement.h"
 #include "game/achievements/NearestAchive.h"
@@ -9,6 +10,7 @@
 #include "game/alerts/DownloadPopUp.h"
 #include "game/bonus/BonusController.h"
 #include "game/localization/Res.h"
+#include "game/score/Score.h"
 #include "libs/ads/CommandAdsFactory.h"
 #include "support/GameSceneFixture.h"
 #include "support/ScriptedAdsService.h"
@@ -101,6 +103,42 @@ TEST_F(AchievementBar, AWatchedAdGivesThreeAndAClickOnItOneMore) {
     EXPECT_EQ(AllBoosters(), before + 4);
 }
 
+TEST_F(AchievementBar, AnOfferedStepIsStoredAsOwedWithThePointsItTookUntilItsAdReports) {
+    engine::KeyValueStore& store = host->engine().store();
+    Award(1100);
+    host->Advance(0.52);
+    ASSERT_TRUE(RewardAsked());
+    const std::string owed = store.GetString("AchievementOwed");
+    const numbers::Bonus* won = nullptr;
+    for (const numbers::Bonus* b : numbers::BonusController::Instance()->ListBonus) {
+        won = numbers::ToString(b->bonusName) == owed ? b : won;
+    }
+    ASSERT_NE(won, nullptr) << "a booster's name: " << owed;
+    EXPECT_EQ(store.GetInt("AchievementPoints", -1), 100) << "the points the step left";
+    EXPECT_FALSE(store.HasUnsavedChanges()) << "both in the flush that took the step";
+    const int before = won->Count();
+    Answer(Dialog().YesBut);
+    ASSERT_EQ(ads->requests.size(), 1U);
+    EXPECT_EQ(store.GetString("AchievementOwed"), owed) << "owed while the ad runs";
+    ads->Answer(true);
+    EXPECT_EQ(won->Count(), before + 3);
+    EXPECT_EQ(store.GetInt("Bonus" + owed, -1), before + 3);
+    EXPECT_EQ(store.GetString("AchievementOwed", "?"), "") << "paid and no longer owed";
+    EXPECT_FALSE(store.HasUnsavedChanges()) << "in one flush";
+}
+
+TEST_F(AchievementBar, AYesWithTheAdGoneByThenPaysTheOneBooster) {
+    Award(1000);
+    host->Advance(0.6);
+    ASSERT_TRUE(RewardAsked());
+    ASSERT_TRUE(Dialog().YesBut->interactable());
+    ads->ready = false;  // another placement showed the ad meanwhile
+    const int before = AllBoosters();
+    Answer(Dialog().YesBut);
+    EXPECT_EQ(AllBoosters(), before + 1);
+    EXPECT_EQ(host->engine().store().GetString("AchievementOwed", "?"), "");
+}
+
 TEST_F(AchievementBar, ALockedCardIsGreyAndTakesNoTapAndAReachedOneShowsItsMessage) {
     std::vector<numbers::Achievement*> cards =
         host->world().FindObjectsOfType<numbers::Achievement>(true);
@@ -124,6 +162,80 @@ TEST_F(AchievementBar, ALockedCardIsGreyAndTakesNoTapAndAReachedOneShowsItsMessa
     EXPECT_TRUE(alerts.IsBusy());
     EXPECT_EQ(alerts.text->text, locked.description);
     EXPECT_EQ(alerts.image1->sprite, locked.sprite);
+}
+
+TEST_F(AchievementBar, AnOpenCardsScreenFollowsANewBest) {
+    host->world().Find("ToAchievements")->GetComponent<engine::Button>()->Click();
+    host->Advance(0.5);
+    numbers::Achievement& first = *host->world().FindObjectsOfType<numbers::Achievement>(true)[0];
+    ASSERT_EQ(first.NeedScore, 1000);
+    ASSERT_FALSE(first.GetComponent<engine::Button>()->interactable());
+    controller().PlusScore({270, 480}, 1000);  // the points of a move made as the screen opened
+    EXPECT_TRUE(first.open);
+    EXPECT_EQ(first.image->color, engine::Color::White());
+    EXPECT_TRUE(first.GetComponent<engine::Button>()->interactable());
+}
+
+// A player coming back to a reward left unanswered, and to the bar's points.
+class ReturningToTheBar : public GameSceneFixture {
+  protected:
+    void LaunchWith(const std::string& owed, int points) {
+        Launch({{"Tutorial", 1},
+                {"LevelsReload", 1},
+                {"AchievementOwed", owed},
+                {"AchievementPoints", points}});
+        numbers::NearestAchive::Instance()->Constructor(
+            std::make_shared<Morvane::Ads::CommandAdsFactory>(ads), ads);
+    }
+    numbers::DownloadPopUp& Dialog() { return *numbers::DownloadPopUp::Instance(); }
+    bool Offers(numbers::BonusName booster) {
+        return numbers::Alerts::AlertCall()->IsBusy() &&
+               Dialog().MainText->text ==
+                   numbers::Languages::Entry(numbers::Res::lang().Confirmation, 8) &&
+               Dialog().MainImage->sprite ==
+                   numbers::BonusController::Instance()->GetBonusByName(booster)->MainSprite;
+    }
+    int CountOf(numbers::BonusName booster) {
+        return numbers::BonusController::Instance()->GetBonusByName(booster)->Count();
+    }
+
+    std::shared_ptr<ScriptedAdsService> ads = std::make_shared<ScriptedAdsService>();
+};
+
+TEST_F(ReturningToTheBar, EachOwedStepIsOfferedAgainInTurnOnceTheBarHasFilled) {
+    LaunchWith("Bomb,Undo", 400);
+    EXPECT_FLOAT_EQ(numbers::NearestAchive::Instance()->LocalScore, 400.0F);
+    host->Advance(2.0);  // the counter's roll, and the bar's fill after it
+    EXPECT_NEAR(numbers::NearestAchive::Instance()->slider->value(), 0.4F, 1e-4F);
+    ASSERT_TRUE(Offers(numbers::BonusName::Bomb));
+    const int bombs = CountOf(numbers::BonusName::Bomb);
+    TapButton(*Dialog().NoBut);
+    host->Advance(0.6);
+    EXPECT_EQ(CountOf(numbers::BonusName::Bomb), bombs + 1);
+    EXPECT_EQ(host->engine().store().GetString("AchievementOwed"), "Undo");
+    ASSERT_TRUE(Offers(numbers::BonusName::Undo)) << "the next, once the first is answered";
+    const int undos = CountOf(numbers::BonusName::Undo);
+    TapButton(*Dialog().YesBut);
+    ads->Answer(true);
+    EXPECT_EQ(CountOf(numbers::BonusName::Undo), undos + 3);
+    EXPECT_EQ(host->engine().store().GetString("AchievementOwed", "?"), "");
+    EXPECT_FALSE(host->engine().store().HasUnsavedChanges());
+    host->Advance(1.0);
+    EXPECT_FALSE(numbers::Alerts::AlertCall()->IsBusy()) << "nothing more is owed";
+}
+
+TEST_F(ReturningToTheBar, StoredProgressThatCannotBeUsedIsSaidAndLeftOut) {
+    engine::LogCapture log;
+    LaunchWith("Rocket,Bomb,", -50);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "\"AchievementPoints\" is below 0"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "\"AchievementOwed\" names a booster"));
+    EXPECT_FLOAT_EQ(numbers::NearestAchive::Instance()->LocalScore, 0.0F);
+    host->Advance(2.0);
+    ASSERT_TRUE(Offers(numbers::BonusName::Bomb)) << "the step it can read";
+    TapButton(*Dialog().NoBut);
+    host->Advance(1.0);
+    EXPECT_FALSE(numbers::Alerts::AlertCall()->IsBusy());
+    EXPECT_EQ(host->engine().store().GetString("AchievementOwed", "?"), "");
 }
 
 }  // namespace

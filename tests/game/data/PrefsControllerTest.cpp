@@ -98,6 +98,30 @@ TEST_F(PrefsControllerTest, AnUnreadableDateReadsAsTheEarliestWithAWarning) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "\"NextGetDaily\" is not a date-time"));
 }
 
+TEST_F(PrefsControllerTest, AWriterPutsItsValueInEachFlushUntilItEnds) {
+    int held = 30;
+    int writes = 0;
+    {
+        const PrefsController::SaveWriter writer([&] {
+            ++writes;
+            PrefsController::SetAchievementPoints(held);
+        });
+        {
+            const PrefsController::SaveBatch oneMoment;
+            PrefsController::SetCurrentScore(30);
+            held = 60;
+            PrefsController::SetCurrentScore(60);
+        }
+        EXPECT_EQ(writes, 1) << "one flush for the batch";
+        EXPECT_EQ(PrefsController::AchievementPoints(), 60) << "what it held at the flush";
+        EXPECT_FALSE(store.HasUnsavedChanges());
+    }
+    held = 90;
+    PrefsController::Save();
+    EXPECT_EQ(writes, 1) << "an ended writer writes nothing";
+    EXPECT_EQ(PrefsController::AchievementPoints(), 60);
+}
+
 }  // namespace
 
 namespace {
