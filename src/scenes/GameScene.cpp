@@ -468,8 +468,9 @@ void BuildAchievementCards(GameObject& grid) {
         AddText(need, Grouped(design.needScore, russian ? " " : ","), 24.0F, Palette::Ink)
             .raycastTarget = false;
         GameObject& state = MakeRect(&card, "State", {104, 72, 116, 30});
-        AddText(state, best >= design.needScore ? "★" : "—", 20.0F, Palette::Muted).raycastTarget =
-            false;
+        achievement.mark =
+            &AddText(state, best >= design.needScore ? "★" : "—", 20.0F, Palette::Muted);
+        achievement.mark->raycastTarget = false;
         achievement.NeedScore = design.needScore;
         achievement.open = best >= design.needScore;
         achievement.sprite = design.sprite;

@@ -154,6 +154,13 @@ inline bool RestoresOneMoment(const KilledSession& killed, const Moment& now) {
         })) {
         return true;
     }
+    // A won board whose next level was not dealt yet (its dialog waited behind another) comes
+    // back as that deal: the win was counted and paid with the move that emptied it.
+    if (Fresh(now) && std::any_of(since, acknowledged.end(), [&](const Moment& m) {
+            return Won(m.tiles) && m.score == now.score && m.boosters == now.boosters;
+        })) {
+        return true;
+    }
     if (killed.inFlight.first < 0 || now.score <= last.score) {
         return false;
     }

@@ -170,10 +170,13 @@ TEST_F(AchievementBar, AnOpenCardsScreenFollowsANewBest) {
     numbers::Achievement& first = *host->world().FindObjectsOfType<numbers::Achievement>(true)[0];
     ASSERT_EQ(first.NeedScore, 1000);
     ASSERT_FALSE(first.GetComponent<engine::Button>()->interactable());
+    ASSERT_NE(first.mark, nullptr);
+    EXPECT_EQ(first.mark->text, "—");
     controller().PlusScore({270, 480}, 1000);  // the points of a move made as the screen opened
     EXPECT_TRUE(first.open);
     EXPECT_EQ(first.image->color, engine::Color::White());
     EXPECT_TRUE(first.GetComponent<engine::Button>()->interactable());
+    EXPECT_EQ(first.mark->text, "★");
 }
 
 // A player coming back to a reward left unanswered, and to the bar's points.
