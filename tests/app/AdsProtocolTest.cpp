@@ -38,6 +38,13 @@ class AdsProtocol : public testing::Test {
         EXPECT_EQ(run.replies.size(), commands.size());
         return run.replies;
     }
+    static int LogLinesStartingWith(const Json& reply, const std::string& start) {
+        int count = 0;
+        for (const Json& line : reply["state"]["log"]) {
+            count += line["text"].get<std::string>().rfind(start, 0) == 0 ? 1 : 0;
+        }
+        return count;
+    }
     static const Json& Ads(const Json& reply) { return reply["state"]["ads"]; }
     static const Json& Message(const Json& reply) { return reply["state"]["alerts"]["message"]; }
 
@@ -93,18 +100,15 @@ TEST_F(AdsProtocol, ANewGameStartsTheFiveMinutesOverAndTheTutorialHasNone) {
 TEST_F(AdsProtocol, AWatchedAdFromTheOfferGivesOneMoreAndAClickOnItGivesNothingMore) {
     const auto r = Run({Advance(2.0), Press("bomb"), Advance(0.3), kState, Press("yes"),
                         Advance(0.3), kState, Press("ad:click"), Advance(0.1), kCountdownOver,
-                        Press("ad:close"), Advance(0.5), kState});
-    ASSERT_EQ(r.size(), 13U);
+                        kState, Press("ad:close"), Advance(0.5), kState});
+    ASSERT_EQ(r.size(), 14U);
     EXPECT_TRUE(r[3]["state"]["alerts"]["yesno"]["yesInteractable"]) << "a rewarded ad is ready";
     EXPECT_EQ(Ads(r[6])["showing"], "rewarded");
-    EXPECT_EQ(r[6]["state"]["boosters"]["Bomb"]["count"], 1) << "granted as the ad shows";
-    EXPECT_EQ(r[12]["state"]["boosters"]["Bomb"]["count"], 1) << "the click's false adds nothing";
-    EXPECT_EQ(Ads(r[12])["showing"], "none");
-    int granted = 0;
-    for (const Json& line : r[12]["state"]["log"]) {
-        granted += line["text"] == "Show Reward Ads - True" ? 1 : 0;
-    }
-    EXPECT_EQ(granted, 1);
+    EXPECT_EQ(r[6]["state"]["boosters"]["Bomb"]["count"], 0) << "not earned while it runs";
+    EXPECT_EQ(r[10]["state"]["boosters"]["Bomb"]["count"], 1) << "earned as the countdown ends";
+    EXPECT_EQ(r[13]["state"]["boosters"]["Bomb"]["count"], 1) << "the click's false adds nothing";
+    EXPECT_EQ(Ads(r[13])["showing"], "none");
+    EXPECT_EQ(LogLinesStartingWith(r[13], "Show Reward Ads - True"), 1);
 }
 
 TEST_F(AdsProtocol, WithNoRewardedAdToLoadTheOfferCannotBeAccepted) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -310,11 +311,36 @@ TEST_F(TestAdNetworkTest, ARewardedAdCompletesBeforeItCloses) {
     EXPECT_DOUBLE_EQ(impressions[0].revenue, 0.012);
     EXPECT_EQ(impressions[0].networkName, "GoogleAds");
     EXPECT_EQ(impressions[0].adKind, engine::ImpressionData::AdKind::Rewarded);
-    host->Advance(kCountdown);
+    host->Advance(kCountdown - 0.5);
+    EXPECT_EQ(journal, (Journal{"rewarded:shown", "rewarded:impression"}));
+    // Earned as the countdown runs out, whether or not the player ever closes the ad.
+    host->Advance(0.5);
     EXPECT_EQ(network->overlay()->CountdownText(), "Reward earned");
+    EXPECT_EQ(journal.back(), "rewarded:completed");
+    host->Advance(kCountdown);
     ASSERT_TRUE(network->Close());
     EXPECT_EQ(journal, (Journal{"rewarded:shown", "rewarded:impression", "rewarded:completed",
                                 "rewarded:closed"}));
+}
+
+TEST_F(TestAdNetworkTest, ARewardedAdLeftBeforeItsCountdownEndsIsNeverEarned) {
+    const std::pair<const char*, std::function<void()>> leaves[] = {
+        {"the world goes", [this] { host.reset(); }},
+        {"the network goes", [this] { network.reset(); }},
+    };
+    for (const auto& [name, leave] : leaves) {
+        SCOPED_TRACE(name);
+        Make(Config());
+        Ready(TestAdKind::Rewarded);
+        network->ShowRewarded();
+        host->Advance(kCountdown - 0.5);
+        leave();
+        if (!host) {
+            host = std::make_unique<backends::HeadlessEngine>();
+        }
+        host->Advance(kCountdown * 2);
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "rewarded:completed"), 0);
+    }
 }
 
 TEST_F(TestAdNetworkTest, ClicksOnTheCardAreHeardAndLeaveTheAdUp) {
