@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -37,6 +39,11 @@ class AdsProtocol : public testing::Test {
         }
         EXPECT_EQ(run.replies.size(), commands.size());
         return run.replies;
+    }
+    // The player's own settings file in the data folder, read at launch.
+    void WriteSettings(const Json& settings) {
+        std::filesystem::create_directories(dir.path() / "data");
+        std::ofstream(dir.path() / "data" / "settings.json") << settings.dump();
     }
     static int LogLinesStartingWith(const Json& reply, const std::string& start) {
         int count = 0;
@@ -121,6 +128,32 @@ TEST_F(AdsProtocol, WithNoRewardedAdToLoadTheOfferCannotBeAccepted) {
     const Json& offer = r[12]["state"]["alerts"]["yesno"];
     EXPECT_TRUE(offer["shown"]);
     EXPECT_FALSE(offer["yesInteractable"]);
+}
+
+TEST_F(AdsProtocol, AStartUpDelayBeyondReasonIsRefusedAndTheGameOpens) {
+    WriteSettings({{"testAds", {{"startDelay", 1e300}}}});
+    const auto r = Run({kState});
+    ASSERT_EQ(r.size(), 1U);
+    EXPECT_LT(r[0]["state"]["time"].get<double>(), 2.0) << "the default half second";
+    EXPECT_TRUE(r[0]["state"]["buttons"]["restart"]["visible"]);
+    EXPECT_EQ(LogLinesStartingWith(r[0], "Test ads settings: testAds.startDelay should be"), 1);
+}
+
+TEST_F(AdsProtocol, ANetworkThatHangsAtStartUpLetsTheGameOpenAndItsAdsComeLater) {
+    WriteSettings({{"testAds", {{"startDelay", 20}}}});
+    const auto r = Run({kState, Advance(30.0), kState});
+    ASSERT_EQ(r.size(), 3U);
+    const double opened = r[0]["state"]["time"].get<double>();
+    EXPECT_GE(opened, 10.0);
+    EXPECT_LT(opened, 11.0) << "ten seconds is the longest wait";
+    EXPECT_TRUE(r[0]["state"]["buttons"]["restart"]["visible"]);
+    EXPECT_EQ(r[0]["state"]["board"].size(), 3U);
+    EXPECT_FALSE(Ads(r[0])["rewardedReady"]);
+    EXPECT_FALSE(Ads(r[0])["bannerVisible"]);
+    // The network starts at 20 s; the failed loads are tried again, and the banner comes up.
+    EXPECT_TRUE(Ads(r[2])["rewardedReady"]);
+    EXPECT_TRUE(Ads(r[2])["interReady"]);
+    EXPECT_TRUE(Ads(r[2])["bannerVisible"]);
 }
 
 TEST_F(AdsProtocol, TheBannerStaysUpUnderTheGame) {
