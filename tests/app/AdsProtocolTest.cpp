@@ -130,6 +130,21 @@ TEST_F(AdsProtocol, WithNoRewardedAdToLoadTheOfferCannotBeAccepted) {
     EXPECT_FALSE(offer["yesInteractable"]);
 }
 
+TEST_F(AdsProtocol, TheBannerEarnsNothingBehindAFullScreenAdAndPicksUpAfterIt) {
+    // The banner refreshes every 30 s; the rewarded ad stays up, unclosed, for two minutes.
+    const auto r = Run({Advance(3.0), kState, Press("bomb"), Advance(0.3), Press("yes"),
+                        Advance(0.3), kState, Advance(120.0), kState, Press("ad:close"),
+                        Advance(29.0), kState, Advance(2.0), kState});
+    ASSERT_EQ(r.size(), 14U);
+    ASSERT_TRUE(Ads(r[1])["bannerVisible"]);
+    const int before = LogLinesStartingWith(r[6], "Banner revenue: ");
+    EXPECT_GE(before, 1);
+    EXPECT_EQ(Ads(r[8])["showing"], "rewarded");
+    EXPECT_EQ(LogLinesStartingWith(r[8], "Banner revenue: "), before);
+    EXPECT_EQ(LogLinesStartingWith(r[11], "Banner revenue: "), before) << "a whole refresh later";
+    EXPECT_EQ(LogLinesStartingWith(r[13], "Banner revenue: "), before + 1);
+}
+
 TEST_F(AdsProtocol, AStartUpDelayBeyondReasonIsRefusedAndTheGameOpens) {
     WriteSettings({{"testAds", {{"startDelay", 1e300}}}});
     const auto r = Run({kState});

@@ -121,6 +121,7 @@ void TestAdNetwork::Show(TestAdKind kind) {
     }
     overlay_ = &overlay;
     showing_ = ShowingOf(kind);
+    banner_.SetCovered(true);
 
     const engine::ImpressionData data = TestAdImpression(kind, config, ++creatives_);
     // Shown and paid once the overlay is on the screen, in the next frame; the countdown to
@@ -157,6 +158,7 @@ void TestAdNetwork::CloseShowing() {
     overlay->Dismiss();
     overlay_.Reset();
     showing_ = Showing::None;
+    banner_.SetCovered(false);
     (rewardedShowing ? rewarded : interstitial).closed.Raise();
 }
 

@@ -519,6 +519,38 @@ TEST_F(TestAdNetworkTest, AFullScreenAdCoversTheBannerAndOutlivesASceneLoad) {
     EXPECT_TRUE(network->BannerVisible());  // the banner stays through it all
 }
 
+TEST_F(TestAdNetworkTest, TheBannerRestsWhileAFullScreenAdShowsAndPicksUpAfterIt) {
+    for (const TestAdKind kind : {TestAdKind::Interstitial, TestAdKind::Rewarded}) {
+        SCOPED_TRACE(backends::TestAdKindName(kind));
+        Make(Config());
+        Ready(kind);
+        network->Banner().SetActive(true);
+        host->Step();
+        Show(kind);
+        host->Advance(kRefresh * 3);
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "banner:impression"), 1)
+            << "only the one from before the ad";
+        ASSERT_TRUE(network->Close());
+        journal.clear();
+        host->Advance(kRefresh - 0.5);
+        EXPECT_TRUE(journal.empty()) << "a whole interval from the close";
+        host->Advance(0.5);
+        EXPECT_EQ(journal, (Journal{"banner:loaded", "banner:impression"}));
+    }
+
+    // A banner that comes up behind the ad is first seen, and counted, when the ad goes.
+    Make(Config());
+    Ready(TestAdKind::Interstitial);
+    network->ShowInterstitial();
+    host->Step();
+    network->Banner().SetActive(true);
+    host->Advance(kCountdown);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "banner:impression"), 0);
+    ASSERT_TRUE(network->Close());
+    host->Step();
+    EXPECT_EQ(journal.back(), "banner:impression");
+}
+
 TEST_F(TestAdNetworkTest, DestroyingTheNetworkWhileAnAdShowsLeavesNothingBehind) {
     Ready(TestAdKind::Rewarded);
     network->Banner().SetActive(true);
