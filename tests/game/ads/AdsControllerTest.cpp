@@ -62,9 +62,10 @@ class AdsControllerTest : public ::testing::Test {
         return controller;
     }
 
-    // Runs frames, giving the server time to answer, until `done` holds or a few seconds pass.
+    // Runs frames, giving the server time to answer, until `done` holds. The limit only keeps a
+    // broken build from hanging the suite: a loaded machine is slow, never wrong.
     bool RunUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) {
                 return false;
@@ -74,10 +75,10 @@ class AdsControllerTest : public ::testing::Test {
         }
         return true;
     }
-    void RunFor(double realSeconds) {
-        const auto end = std::chrono::steady_clock::now() +
-                         std::chrono::milliseconds(static_cast<int>(realSeconds * 1000));
-        RunUntil([&] { return std::chrono::steady_clock::now() > end; });
+    // Until every request the controller made has had its answer: the server has seen them all,
+    // so what it has not seen was never sent.
+    bool Settle() {
+        return RunUntil([&] { return http.InFlight() == 0; });
     }
     bool LogHas(LogLevel level, const std::string& text) const { return log.Contains(level, text); }
     bool LogHasSince(std::size_t from, LogLevel level, const std::string& text) const {
@@ -136,7 +137,7 @@ TEST_F(AdsControllerTest, ReportsCarryNoneUntilTheCountryIsKnownThenTheCountry) 
     ads->Inter().Pay("interstitial", "Meta", 0.5);
     ads->Banner().Pay("banner", "GoogleAds", 0.25);
     ASSERT_TRUE(RunUntil([&] { return server.RequestsTo("/send_current_time").size() == 3; }));
-    RunFor(0.1);
+    ASSERT_TRUE(Settle());
     reports = server.RequestsTo("/send_current_time");
     ASSERT_EQ(reports.size(), 3U);
     EXPECT_NE(reports[2].body.find("revenue=0.5&ad_type=interstitial"), std::string::npos);
@@ -208,7 +209,7 @@ TEST_F(AdsControllerTest, HostileEchoRepliesNeverReachTheGeolocationService) {
         AdsController& controller = Start();
         ASSERT_TRUE(RunUntil([&] { return LogHasSince(from, LogLevel::Warning, "stays None"); }))
             << body.substr(0, 40);
-        RunFor(0.05);
+        ASSERT_TRUE(Settle());
         EXPECT_EQ(controller.CurrentCountry(), "None");
         for (const auto& request : server.Requests()) {
             EXPECT_EQ(request.path, "/ip") << body.substr(0, 40);
@@ -222,10 +223,10 @@ TEST_F(AdsControllerTest, GeolocationRepliesWithoutACountryLeaveNone) {
                              R"({"country_code":""})", R"({"country_code":49})"}) {
         headless.reset();
         server.Route(kGeoPath, {200, body});
-        const std::size_t asked = server.RequestsTo(kGeoPath).size();
+        const std::size_t from = log.Lines().size();
         AdsController& controller = Start();
-        ASSERT_TRUE(RunUntil([&] { return server.RequestsTo(kGeoPath).size() > asked; }));
-        RunFor(0.1);
+        ASSERT_TRUE(RunUntil([&] { return LogHasSince(from, LogLevel::Warning, "stays None"); }))
+            << body;
         EXPECT_EQ(controller.CurrentCountry(), "None") << body;
     }
 }
@@ -237,7 +238,7 @@ TEST_F(AdsControllerTest, UnsetAddressesMakeNoRequestAndSaySoOnce) {
     Start();
     ads->Rewarded().Pay("rewarded", "GoogleAds", 0.0012);
     ads->Inter().Pay("interstitial", "GoogleAds", 0.0012);
-    RunFor(0.2);
+    headless->Advance(1.0);
     EXPECT_TRUE(server.Requests().empty());
     EXPECT_EQ(http.InFlight(), 0U);
     std::size_t revenueLines = 0;
@@ -308,7 +309,7 @@ TEST_F(AdsControllerTest, ANetworkStillStartingIsWaitedFor) {
     EXPECT_TRUE(spacer->activeSelf());
     ads->Rewarded().Pay("rewarded", "GoogleAds", 0.0012);
     ASSERT_TRUE(RunUntil([&] { return LogHas(LogLevel::Error, "Send revenue "); }));
-    RunFor(0.1);
+    ASSERT_TRUE(Settle());
     EXPECT_EQ(server.RequestsTo("/send_current_time").size(), 1U);
 }
 
@@ -323,7 +324,7 @@ TEST_F(AdsControllerTest, InjectedTwiceItListensOnlyToTheNewService) {
     first->Rewarded().Pay("rewarded", "GoogleAds", 0.0012);
     ads->Rewarded().Pay("rewarded", "GoogleAds", 0.0012);
     ASSERT_TRUE(RunUntil([&] { return LogHas(LogLevel::Error, "Send revenue "); }));
-    RunFor(0.1);
+    ASSERT_TRUE(Settle());
     EXPECT_EQ(server.RequestsTo("/send_current_time").size(), 1U);
 }
 
