@@ -218,16 +218,38 @@ TEST_F(AdsControllerTest, HostileEchoRepliesNeverReachTheGeolocationService) {
     EXPECT_EQ(server.Requests().size(), std::size(hostile));
 }
 
-TEST_F(AdsControllerTest, GeolocationRepliesWithoutACountryLeaveNone) {
-    for (const char* body : {"not json", R"(["DE"])", R"({"country":"Germany"})",
-                             R"({"country_code":""})", R"({"country_code":49})"}) {
+TEST_F(AdsControllerTest, GeolocationRepliesWithoutATwoLetterCountryLeaveNone) {
+    const std::string bodies[] = {
+        "not json",
+        R"(["DE"])",
+        R"({"country":"Germany"})",
+        R"({"country_code":""})",
+        R"({"country_code":49})",
+        // A country code is two ASCII letters; anything else would ride in every report.
+        R"({"country_code":")" + std::string(10 * 1024, 'D') + R"("})",
+        R"({"country_code":"D\u0000"})",
+        R"({"country_code":"D\n"})",
+        R"({"country_code":"\u001b["})",
+        R"({"country_code":"\u00c9"})",  // one letter, two bytes
+        R"({"country_code":"D"})",
+        R"({"country_code":"DEU"})",
+        R"({"country_code":"D1"})",
+    };
+    for (const std::string& body : bodies) {
         headless.reset();
         server.Route(kGeoPath, {200, body});
         const std::size_t from = log.Lines().size();
         AdsController& controller = Start();
         ASSERT_TRUE(RunUntil([&] { return LogHasSince(from, LogLevel::Warning, "stays None"); }))
-            << body;
-        EXPECT_EQ(controller.CurrentCountry(), "None") << body;
+            << body.substr(0, 40);
+        EXPECT_EQ(controller.CurrentCountry(), "None") << body.substr(0, 40);
+        ads->Rewarded().Pay("rewarded", "GoogleAds", 0.0012);
+        ASSERT_TRUE(Settle());
+    }
+    const auto reports = server.RequestsTo("/send_current_time");
+    ASSERT_EQ(reports.size(), std::size(bodies));
+    for (const auto& report : reports) {
+        EXPECT_EQ(report.body, Form("None"));
     }
 }
 
