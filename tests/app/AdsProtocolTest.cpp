@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -37,6 +39,18 @@ class AdsProtocol : public testing::Test {
         }
         EXPECT_EQ(run.replies.size(), commands.size());
         return run.replies;
+    }
+    // The player's own settings file in the data folder, read at launch.
+    void WriteSettings(const Json& settings) {
+        std::filesystem::create_directories(dir.path() / "data");
+        std::ofstream(dir.path() / "data" / "settings.json") << settings.dump();
+    }
+    static int LogLinesStartingWith(const Json& reply, const std::string& start) {
+        int count = 0;
+        for (const Json& line : reply["state"]["log"]) {
+            count += line["text"].get<std::string>().rfind(start, 0) == 0 ? 1 : 0;
+        }
+        return count;
     }
     static const Json& Ads(const Json& reply) { return reply["state"]["ads"]; }
     static const Json& Message(const Json& reply) { return reply["state"]["alerts"]["message"]; }
@@ -93,18 +107,15 @@ TEST_F(AdsProtocol, ANewGameStartsTheFiveMinutesOverAndTheTutorialHasNone) {
 TEST_F(AdsProtocol, AWatchedAdFromTheOfferGivesOneMoreAndAClickOnItGivesNothingMore) {
     const auto r = Run({Advance(2.0), Press("bomb"), Advance(0.3), kState, Press("yes"),
                         Advance(0.3), kState, Press("ad:click"), Advance(0.1), kCountdownOver,
-                        Press("ad:close"), Advance(0.5), kState});
-    ASSERT_EQ(r.size(), 13U);
+                        kState, Press("ad:close"), Advance(0.5), kState});
+    ASSERT_EQ(r.size(), 14U);
     EXPECT_TRUE(r[3]["state"]["alerts"]["yesno"]["yesInteractable"]) << "a rewarded ad is ready";
     EXPECT_EQ(Ads(r[6])["showing"], "rewarded");
-    EXPECT_EQ(r[6]["state"]["boosters"]["Bomb"]["count"], 1) << "granted as the ad shows";
-    EXPECT_EQ(r[12]["state"]["boosters"]["Bomb"]["count"], 1) << "the click's false adds nothing";
-    EXPECT_EQ(Ads(r[12])["showing"], "none");
-    int granted = 0;
-    for (const Json& line : r[12]["state"]["log"]) {
-        granted += line["text"] == "Show Reward Ads - True" ? 1 : 0;
-    }
-    EXPECT_EQ(granted, 1);
+    EXPECT_EQ(r[6]["state"]["boosters"]["Bomb"]["count"], 0) << "not earned while it runs";
+    EXPECT_EQ(r[10]["state"]["boosters"]["Bomb"]["count"], 1) << "earned as the countdown ends";
+    EXPECT_EQ(r[13]["state"]["boosters"]["Bomb"]["count"], 1) << "the click's false adds nothing";
+    EXPECT_EQ(Ads(r[13])["showing"], "none");
+    EXPECT_EQ(LogLinesStartingWith(r[13], "Show Reward Ads - True"), 1);
 }
 
 TEST_F(AdsProtocol, WithNoRewardedAdToLoadTheOfferCannotBeAccepted) {
@@ -117,6 +128,47 @@ TEST_F(AdsProtocol, WithNoRewardedAdToLoadTheOfferCannotBeAccepted) {
     const Json& offer = r[12]["state"]["alerts"]["yesno"];
     EXPECT_TRUE(offer["shown"]);
     EXPECT_FALSE(offer["yesInteractable"]);
+}
+
+TEST_F(AdsProtocol, TheBannerEarnsNothingBehindAFullScreenAdAndPicksUpAfterIt) {
+    // The banner refreshes every 30 s; the rewarded ad stays up, unclosed, for two minutes.
+    const auto r = Run({Advance(3.0), kState, Press("bomb"), Advance(0.3), Press("yes"),
+                        Advance(0.3), kState, Advance(120.0), kState, Press("ad:close"),
+                        Advance(29.0), kState, Advance(2.0), kState});
+    ASSERT_EQ(r.size(), 14U);
+    ASSERT_TRUE(Ads(r[1])["bannerVisible"]);
+    const int before = LogLinesStartingWith(r[6], "Banner revenue: ");
+    EXPECT_GE(before, 1);
+    EXPECT_EQ(Ads(r[8])["showing"], "rewarded");
+    EXPECT_EQ(LogLinesStartingWith(r[8], "Banner revenue: "), before);
+    EXPECT_EQ(LogLinesStartingWith(r[11], "Banner revenue: "), before) << "a whole refresh later";
+    EXPECT_EQ(LogLinesStartingWith(r[13], "Banner revenue: "), before + 1);
+}
+
+TEST_F(AdsProtocol, AStartUpDelayBeyondReasonIsRefusedAndTheGameOpens) {
+    WriteSettings({{"testAds", {{"startDelay", 1e300}}}});
+    const auto r = Run({kState});
+    ASSERT_EQ(r.size(), 1U);
+    EXPECT_LT(r[0]["state"]["time"].get<double>(), 2.0) << "the default half second";
+    EXPECT_TRUE(r[0]["state"]["buttons"]["restart"]["visible"]);
+    EXPECT_EQ(LogLinesStartingWith(r[0], "Test ads settings: testAds.startDelay should be"), 1);
+}
+
+TEST_F(AdsProtocol, ANetworkThatHangsAtStartUpLetsTheGameOpenAndItsAdsComeLater) {
+    WriteSettings({{"testAds", {{"startDelay", 20}}}});
+    const auto r = Run({kState, Advance(30.0), kState});
+    ASSERT_EQ(r.size(), 3U);
+    const double opened = r[0]["state"]["time"].get<double>();
+    EXPECT_GE(opened, 10.0);
+    EXPECT_LT(opened, 11.0) << "ten seconds is the longest wait";
+    EXPECT_TRUE(r[0]["state"]["buttons"]["restart"]["visible"]);
+    EXPECT_EQ(r[0]["state"]["board"].size(), 3U);
+    EXPECT_FALSE(Ads(r[0])["rewardedReady"]);
+    EXPECT_FALSE(Ads(r[0])["bannerVisible"]);
+    // The network starts at 20 s; the failed loads are tried again, and the banner comes up.
+    EXPECT_TRUE(Ads(r[2])["rewardedReady"]);
+    EXPECT_TRUE(Ads(r[2])["interReady"]);
+    EXPECT_TRUE(Ads(r[2])["bannerVisible"]);
 }
 
 TEST_F(AdsProtocol, TheBannerStaysUpUnderTheGame) {

@@ -114,8 +114,14 @@ void TestAdNetwork::Show(TestAdKind kind) {
     TestAdOverlay& overlay = TestAdOverlay::Create(*stage_.root(), content);
     overlay.onCardClicked = [this, kind] { EventsOf(kind).clicked.Raise(); };
     overlay.onCloseClicked = [this] { CloseShowing(); };
+    if (kind == TestAdKind::Rewarded) {
+        // Earned the moment the countdown says so: a player who then closes the window keeps
+        // it, and one who leaves before has not earned it.
+        overlay.onCountdownEnded = [this] { rewarded.completed.Raise(); };
+    }
     overlay_ = &overlay;
     showing_ = ShowingOf(kind);
+    banner_.SetCovered(true);
 
     const engine::ImpressionData data = TestAdImpression(kind, config, ++creatives_);
     // Shown and paid once the overlay is on the screen, in the next frame; the countdown to
@@ -148,19 +154,12 @@ void TestAdNetwork::CloseShowing() {
         return;
     }
     const bool rewardedShowing = showing_ == Showing::Rewarded;
-    const bool earned = overlay->CountdownEnded();
     // Gone before anyone hears of it, so a handler may show the next ad at once.
     overlay->Dismiss();
     overlay_.Reset();
     showing_ = Showing::None;
-    if (rewardedShowing) {
-        if (earned) {
-            rewarded.completed.Raise();
-        }
-        rewarded.closed.Raise();
-    } else {
-        interstitial.closed.Raise();
-    }
+    banner_.SetCovered(false);
+    (rewardedShowing ? rewarded : interstitial).closed.Raise();
 }
 
 bool TestAdNetwork::Close() {

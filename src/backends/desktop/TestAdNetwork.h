@@ -16,10 +16,12 @@ namespace backends {
 // The built-in test ad network of the desktop: it behaves like a real mediation SDK, driven by
 // the engine's frame loop. It starts after a short delay, loads full-screen ads with the
 // configured fill and latency, shows them as an overlay drawn by the engine above everything,
-// and keeps a banner strip at the bottom of the screen. Every notification arrives from the
-// frame loop, never from inside the call that caused it; the one exception is a scripted
-// Close, Click or ClickBanner, which stands for a tap and answers as the tap's pointer event
-// would. Nothing is raised while the network is being destroyed.
+// and keeps a banner strip at the bottom of the screen, which rests while a full-screen ad
+// covers it. A rewarded ad is earned (completed) as its countdown runs out, closed or not; one
+// left before then is never earned. Every notification arrives from the frame loop, never from
+// inside the call that caused it; the one exception is a scripted Close, Click or ClickBanner,
+// which stands for a tap and answers as the tap's pointer event would. Nothing is raised while
+// the network is being destroyed.
 //
 // It draws in whatever world is current when it is first asked to, and again in the next
 // world if that one goes: what was loading or showing in a world that has gone is forgotten.

@@ -12,6 +12,9 @@ namespace backends {
 namespace {
 
 constexpr std::array kKinds{TestAdKind::Interstitial, TestAdKind::Rewarded, TestAdKind::Banner};
+// An hour is far beyond any test: a longer time is a typo, and one of 1e300 seconds would never
+// come (a start-up, a load or a countdown that never ends).
+constexpr int kLongestSeconds = 3600;
 
 // Reads the members of one settings object, warning once for each value it cannot take.
 class SettingsReader {
@@ -24,12 +27,13 @@ class SettingsReader {
         if (node == nullptr) {
             return;
         }
-        if (!node->is_number() || node->get<double>() < 0.0 ||
+        if (!node->is_number() || !(node->get<double>() >= 0.0) ||
+            node->get<double>() > static_cast<double>(kLongestSeconds) ||
             (!zeroAllowed && node->get<double>() == 0.0)) {
+            const std::string longest = std::to_string(kLongestSeconds);
             Reject(key, *node,
-                   zeroAllowed ? "a number of seconds, 0 or more"
-                               : "a number of "
-                                 "seconds above 0",
+                   zeroAllowed ? "a number of seconds from 0 to " + longest
+                               : "a number of seconds above 0, at most " + longest,
                    std::to_string(value));
             return;
         }

@@ -40,8 +40,8 @@ struct TestAdNetworkConfig {
     //    "interstitial": {"fill": true, "latency": 1, "errorCode": 204, "revenue": 0.004,
     //                     "network": "TestNetwork", "adUnitId": "test-interstitial"},
     //    "rewarded": {...}, "banner": {...}}
-    // A missing key keeps its default; a bad value or an unknown key is logged as a warning
-    // and changes nothing.
+    // Every time is 0 to 3600 seconds (the banner's refresh above 0). A missing key keeps its
+    // default; a bad value or an unknown key is logged as a warning and changes nothing.
     static TestAdNetworkConfig FromJson(const nlohmann::json& settings);
 };
 

@@ -122,6 +122,11 @@ engine::Routine TestAdOverlay::Countdown(double seconds) {
     if (engine::Button* close = close_.Get()) {
         close->gameObject().SetActive(true);
     }
+    if (onCountdownEnded) {
+        // A copy: the listener may dismiss the overlay, which drops the stored one.
+        const std::function<void()> ended = onCountdownEnded;
+        ended();
+    }
 }
 
 void TestAdOverlay::ShowRemaining(int seconds) {
@@ -159,6 +164,7 @@ bool TestAdOverlay::PressCard() {
 void TestAdOverlay::Dismiss() {
     onCardClicked = nullptr;
     onCloseClicked = nullptr;
+    onCountdownEnded = nullptr;
     StopAllCoroutines();
     gameObject().SetActive(false);
     gameObject().world().Destroy(gameObject());

@@ -31,6 +31,9 @@ class TestAdOverlay final : public engine::Component {
 
     std::function<void()> onCardClicked;
     std::function<void()> onCloseClicked;
+    // Heard from the frame loop as the countdown runs out; never for an overlay dismissed or
+    // destroyed before then.
+    std::function<void()> onCountdownEnded;
 
     // Starts the countdown (once); the close button appears when it runs out.
     void BeginCountdown();

@@ -1,5 +1,7 @@
 #include "backends/desktop/TestBannerView.h"
 
+#include <utility>
+
 #include "backends/desktop/TestAdImpression.h"
 #include "engine/core/Log.h"
 
@@ -78,7 +80,15 @@ void TestBannerView::Reveal() {
     strip->ShowCreative(creatives_);
     strip->gameObject().SetActive(true);
     visible_ = true;
+    if (covered_) {
+        unseen_ = true;  // counted when the full-screen ad goes
+        return;
+    }
     ScheduleRefresh();
+    CountAppearance();
+}
+
+void TestBannerView::CountAppearance() {
     // Counted once the strip has been on the screen for a frame: a banner that is shown and
     // hidden again within one frame was never seen.
     stage_.Cancel(appeared_);
@@ -88,10 +98,34 @@ void TestBannerView::Reveal() {
     });
 }
 
+void TestBannerView::SetCovered(bool covered) {
+    if (covered == covered_) {
+        return;
+    }
+    covered_ = covered;
+    if (covered) {
+        // Nobody sees a banner under a full-screen ad: it earns nothing and does not refresh.
+        if (appeared_) {
+            unseen_ = true;
+        }
+        stage_.Cancel(appeared_);
+        stage_.Cancel(refresh_);
+        return;
+    }
+    if (!visible_) {
+        return;
+    }
+    if (std::exchange(unseen_, false)) {
+        CountAppearance();
+    }
+    ScheduleRefresh();
+}
+
 void TestBannerView::Conceal() {
     stage_.Cancel(refresh_);
     stage_.Cancel(appeared_);
     visible_ = false;
+    unseen_ = false;
     if (TestBannerStrip* strip = strip_.Get()) {
         strip->gameObject().SetActive(false);
     }
@@ -106,7 +140,7 @@ void TestBannerView::ScheduleRefresh() {
 }
 
 void TestBannerView::Refresh() {
-    if (!visible_) {
+    if (!visible_ || covered_) {
         return;
     }
     ScheduleRefresh();
@@ -140,8 +174,10 @@ void TestBannerView::OnStageGone() {
     refresh_ = {};
     appeared_ = {};
     visible_ = false;
-    // Whoever made it active went with that world.
+    // Whoever made it active went with that world, and so did any full-screen ad.
     active_ = false;
+    covered_ = false;
+    unseen_ = false;
 }
 
 }  // namespace backends

@@ -11,7 +11,8 @@ namespace backends {
 // failed load tries again after the refresh interval), is ready from its first fill on, and
 // while it is active and ready shows a strip at the bottom of the screen: an impression each
 // time the strip appears (in the next frame), then a new creative and an impression every refresh
-// interval.
+// interval. While a full-screen ad covers it, it rests: no impression and no refresh until the
+// ad has gone, and then a whole interval to the next one.
 class TestBannerView final : public engine::IBannerView {
   public:
     TestBannerView(TestAdStage& stage, const TestAdNetworkConfig& config)
@@ -30,6 +31,8 @@ class TestBannerView final : public engine::IBannerView {
     bool IsVisible() const;
     // What a tap on the strip does; false while no strip shows.
     bool Press();
+    // A full-screen ad is over it (true) or has gone (false).
+    void SetCovered(bool covered);
     // The world went away with the strip and the timers.
     void OnStageGone();
 
@@ -37,6 +40,7 @@ class TestBannerView final : public engine::IBannerView {
     void Load();
     void Answer(bool filled, int code);
     void Reveal();
+    void CountAppearance();
     void Conceal();
     void Refresh();
     void ScheduleRefresh();
@@ -50,6 +54,8 @@ class TestBannerView final : public engine::IBannerView {
     bool loaded_ = false;
     bool active_ = false;
     bool visible_ = false;
+    bool covered_ = false;
+    bool unseen_ = false;  // it came up while covered: its appearance is not counted yet
     int creatives_ = 0;
 };
 

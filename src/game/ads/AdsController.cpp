@@ -8,6 +8,7 @@
 #include "engine/io/Settings.h"
 #include "engine/platform/IDeviceInfo.h"
 #include "engine/platform/IHttpClient.h"
+#include "game/ads/CountryCode.h"
 #include "game/ads/HttpsRevenueSender.h"
 #include "game/ads/IpAddressText.h"
 #include "game/ads/LogText.h"
@@ -259,9 +260,10 @@ engine::Routine AdsController::GetCountry() {
         co_return;
     }
     const std::optional<IpApiData> record = IpApiData::CreateFromJSON((*geo)->body);
-    if (!record || record->country_code.empty()) {
-        engine::Debug::LogWarning("The geolocation reply has no country code; the country stays " +
-                                  std::string(kNoCountry));
+    if (!record || !IsCountryCode(record->country_code)) {
+        engine::Debug::LogWarning(
+            "The geolocation reply has no two-letter country code; the country stays " +
+            std::string(kNoCountry));
         co_return;
     }
     _currentCountry = record->country_code;

@@ -1,5 +1,7 @@
 #include "game/ads/AdsInstaller.h"
 
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
@@ -40,6 +42,18 @@ void AdsInstaller::InstallBindings() {
             installer->InitAds();
         }
     });
+    StartCoroutine(StopWaitingAfter(kLongestStartUpWait));
+}
+
+engine::Routine AdsInstaller::StopWaitingAfter(double realSeconds) {
+    co_await engine::WaitForSecondsRealtime(realSeconds);
+    if (bound_ || mediation_ == nullptr || mediation_->Builder() == nullptr) {
+        co_return;
+    }
+    // Heard as an ended start-up, so the scene opens through InitAds like any other.
+    mediation_->Builder()->StopWaitingForStartUp(
+        "no answer after " + std::to_string(static_cast<int>(realSeconds)) +
+        " s, so the game opens without waiting; its ads come once it is up");
 }
 
 void AdsInstaller::InitAds() {

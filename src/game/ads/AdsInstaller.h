@@ -17,6 +17,9 @@ class AdsInstaller final : public engine::Component,
                            public Morvane::Modules::CoreModule::IRoutineRunner {
   public:
     static constexpr int kGameScene = 1;
+    // Real seconds the game waits for the network's start-up before it opens without it, as
+    // players will not look at a title for longer; the ads come once the network is up.
+    static constexpr double kLongestStartUpWait = 10.0;
 
     std::shared_ptr<Morvane::Ads::IAdsService> adsService;
 
@@ -29,6 +32,7 @@ class AdsInstaller final : public engine::Component,
 
   private:
     void InitAds();
+    engine::Routine StopWaitingAfter(double realSeconds);
 
     engine::DiContainer* container_ = nullptr;
     std::shared_ptr<MediationWrapper::MediationSdkAds> mediation_;

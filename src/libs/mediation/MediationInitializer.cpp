@@ -1,5 +1,7 @@
 #include "libs/mediation/MediationInitializer.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "libs/mediation/UnfilledAdManager.h"
@@ -52,6 +54,10 @@ void MediationInitializer::Initialize() {
 
 void MediationInitializer::InitCompleteAction(bool /*success*/, const std::string& /*error*/) {
     if (_isInitialized) {
+        if (std::exchange(_stoppedWaiting, false)) {
+            engine::Debug::Log("Mediation SDK has started, after the game stopped waiting for it");
+            return;
+        }
         // Builders and installers act on the end of start-up once; a second report is noise.
         engine::Debug::LogWarning("Mediation SDK reported its start-up again; ignored");
         return;
@@ -59,6 +65,20 @@ void MediationInitializer::InitCompleteAction(bool /*success*/, const std::strin
     engine::Debug::LogWarning("mediation init!");
     _isInitialized = true;
     _onMediationInitialized.Raise();
+}
+
+void MediationInitializer::StopWaiting(const std::string& why) {
+    if (_isInitialized) {
+        return;
+    }
+    engine::Debug::LogWarning("Mediation SDK has not finished starting: " + why);
+    // Only an SDK that was asked to start can still answer.
+    _stoppedWaiting = _initializeCalled;
+    if (!_mediationManager) {
+        _initializeCalled = true;
+        _mediationManager = std::make_shared<UnfilledAdManager>();
+    }
+    InitCompleteAction(false, why);
 }
 
 }  // namespace MediationWrapper

@@ -28,6 +28,10 @@ class MediationInitializer final : public Morvane::Environment::Ads::IMediationN
     void Initialize() override;
     // The start-up listener.
     void InitCompleteAction(bool success, const std::string& error);
+    // Ends the wait as a failed start-up would, for an SDK that has not answered in time: the
+    // units are built over its manager and their loads retry until it is up. Its own answer,
+    // when it comes, changes nothing more.
+    void StopWaiting(const std::string& why);
 
     // Null until Initialize has run.
     const std::shared_ptr<engine::IMediationAdManager>& MediationManager() const {
@@ -38,6 +42,7 @@ class MediationInitializer final : public Morvane::Environment::Ads::IMediationN
     engine::Event<> _onMediationInitialized;
     std::shared_ptr<engine::IMediationAdManager> _mediationManager;
     bool _isInitialized = false;
+    bool _stoppedWaiting = false;
 
     engine::IMediationSdk* _sdk;
     bool _initializeCalled = false;

@@ -15,7 +15,9 @@ MediationSdkRewardAdEvents::MediationSdkRewardAdEvents(
     Listen(sdk.impression, [this](const engine::ImpressionData& data) {
         RaiseImpression(OnAdRevenuePaid(), data);
     });
-    Listen(sdk.shown, [this] { RaiseEmpty(OnAdFinished()); });
+    // The reward is the network's to grant: an ad on the screen has not earned it yet, and one
+    // the player leaves (a quit, a lost world) before the end never does.
+    Listen(sdk.completed, [this] { RaiseEmpty(OnAdFinished()); });
     Listen(sdk.showFailed, [this](const std::string& error) { RaiseDisplayFailed(error); });
 }
 

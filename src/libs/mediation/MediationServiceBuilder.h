@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/core/Event.h"
 #include "engine/di/DiContainer.h"
@@ -38,6 +39,8 @@ class MediationServiceBuilder final : public Morvane::Ads::IAdsServiceBuilder {
         return *_initializer;
     }
     bool HasUnitsFactory() const { return _adUnitsFactory.has_value(); }
+    // For an SDK that does not finish starting in time: see MediationInitializer::StopWaiting.
+    void StopWaitingForStartUp(const std::string& why) { _initializer->StopWaiting(why); }
 
   private:
     void CreateUnitsFactory();

@@ -32,6 +32,7 @@ TEST(TestAdNetworkConfig, EveryKeyIsReadAndMissingOnesKeepTheirDefaults) {
         "banner": {"revenue": 0}
     })"));
     EXPECT_EQ(config.startDelay, 0.0);
+    EXPECT_EQ(TestAdNetworkConfig::FromJson(json{{"startDelay", 3600}}).startDelay, 3600.0);
     EXPECT_EQ(config.closeCountdown, 2.5);
     EXPECT_EQ(config.bannerRefresh, 45.0);
     EXPECT_TRUE(SameUnit(config.interstitial, {false, 3.0, 500, 0.01, "GoogleAds", "inter-1"}));
@@ -57,9 +58,15 @@ TEST(TestAdNetworkConfig, ABadValueIsLoggedAndChangesNothing) {
     };
     const std::vector<Case> cases = {
         {R"([1, 2])", "testAds should be an object"},
-        {R"({"startDelay": -1})", "testAds.startDelay should be a number of seconds, 0 or more"},
+        {R"({"startDelay": -1})",
+         "testAds.startDelay should be a number of seconds from 0 to 3600"},
+        // A wait that never ends would keep the game on its start-up screen for good.
+        {R"({"startDelay": 1e300})", "testAds.startDelay should be a number of seconds from 0"},
         {R"({"closeAfter": "5"})", "testAds.closeAfter should be a number"},
+        {R"({"closeAfter": 3600.5})", "testAds.closeAfter should be a number of seconds from 0"},
         {R"({"bannerRefresh": 0})", "testAds.bannerRefresh should be a number of seconds above 0"},
+        {R"({"bannerRefresh": 1e300})", "testAds.bannerRefresh should be a number of seconds"},
+        {R"({"rewarded": {"latency": 1e9}})", "testAds.rewarded.latency should be a number of"},
         {R"({"rewarded": true})", "testAds.rewarded should be an object"},
         {R"({"interstitial": {"fill": "nofill"}})", "testAds.interstitial.fill should be true or"},
         {R"({"banner": {"latency": null}})", "testAds.banner.latency should be a number"},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -310,11 +311,36 @@ TEST_F(TestAdNetworkTest, ARewardedAdCompletesBeforeItCloses) {
     EXPECT_DOUBLE_EQ(impressions[0].revenue, 0.012);
     EXPECT_EQ(impressions[0].networkName, "GoogleAds");
     EXPECT_EQ(impressions[0].adKind, engine::ImpressionData::AdKind::Rewarded);
-    host->Advance(kCountdown);
+    host->Advance(kCountdown - 0.5);
+    EXPECT_EQ(journal, (Journal{"rewarded:shown", "rewarded:impression"}));
+    // Earned as the countdown runs out, whether or not the player ever closes the ad.
+    host->Advance(0.5);
     EXPECT_EQ(network->overlay()->CountdownText(), "Reward earned");
+    EXPECT_EQ(journal.back(), "rewarded:completed");
+    host->Advance(kCountdown);
     ASSERT_TRUE(network->Close());
     EXPECT_EQ(journal, (Journal{"rewarded:shown", "rewarded:impression", "rewarded:completed",
                                 "rewarded:closed"}));
+}
+
+TEST_F(TestAdNetworkTest, ARewardedAdLeftBeforeItsCountdownEndsIsNeverEarned) {
+    const std::pair<const char*, std::function<void()>> leaves[] = {
+        {"the world goes", [this] { host.reset(); }},
+        {"the network goes", [this] { network.reset(); }},
+    };
+    for (const auto& [name, leave] : leaves) {
+        SCOPED_TRACE(name);
+        Make(Config());
+        Ready(TestAdKind::Rewarded);
+        network->ShowRewarded();
+        host->Advance(kCountdown - 0.5);
+        leave();
+        if (!host) {
+            host = std::make_unique<backends::HeadlessEngine>();
+        }
+        host->Advance(kCountdown * 2);
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "rewarded:completed"), 0);
+    }
 }
 
 TEST_F(TestAdNetworkTest, ClicksOnTheCardAreHeardAndLeaveTheAdUp) {
@@ -491,6 +517,38 @@ TEST_F(TestAdNetworkTest, AFullScreenAdCoversTheBannerAndOutlivesASceneLoad) {
     EXPECT_TRUE(network->Close());
     EXPECT_EQ(journal.back(), "inter:closed");
     EXPECT_TRUE(network->BannerVisible());  // the banner stays through it all
+}
+
+TEST_F(TestAdNetworkTest, TheBannerRestsWhileAFullScreenAdShowsAndPicksUpAfterIt) {
+    for (const TestAdKind kind : {TestAdKind::Interstitial, TestAdKind::Rewarded}) {
+        SCOPED_TRACE(backends::TestAdKindName(kind));
+        Make(Config());
+        Ready(kind);
+        network->Banner().SetActive(true);
+        host->Step();
+        Show(kind);
+        host->Advance(kRefresh * 3);
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "banner:impression"), 1)
+            << "only the one from before the ad";
+        ASSERT_TRUE(network->Close());
+        journal.clear();
+        host->Advance(kRefresh - 0.5);
+        EXPECT_TRUE(journal.empty()) << "a whole interval from the close";
+        host->Advance(0.5);
+        EXPECT_EQ(journal, (Journal{"banner:loaded", "banner:impression"}));
+    }
+
+    // A banner that comes up behind the ad is first seen, and counted, when the ad goes.
+    Make(Config());
+    Ready(TestAdKind::Interstitial);
+    network->ShowInterstitial();
+    host->Step();
+    network->Banner().SetActive(true);
+    host->Advance(kCountdown);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "banner:impression"), 0);
+    ASSERT_TRUE(network->Close());
+    host->Step();
+    EXPECT_EQ(journal.back(), "banner:impression");
 }
 
 TEST_F(TestAdNetworkTest, DestroyingTheNetworkWhileAnAdShowsLeavesNothingBehind) {

@@ -62,9 +62,10 @@ class AdsControllerTest : public ::testing::Test {
         return controller;
     }
 
-    // Runs frames, giving the server time to answer, until `done` holds or a few seconds pass.
+    // Runs frames, giving the server time to answer, until `done` holds. The limit only keeps a
+    // broken build from hanging the suite: a loaded machine is slow, never wrong.
     bool RunUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) {
                 return false;
@@ -74,10 +75,10 @@ class AdsControllerTest : public ::testing::Test {
         }
         return true;
     }
-    void RunFor(double realSeconds) {
-        const auto end = std::chrono::steady_clock::now() +
-                         std::chrono::milliseconds(static_cast<int>(realSeconds * 1000));
-        RunUntil([&] { return std::chrono::steady_clock::now() > end; });
+    // Until every request the controller made has had its answer: the server has seen them all,
+    // so what it has not seen was never sent.
+    bool Settle() {
+        return RunUntil([&] { return http.InFlight() == 0; });
     }
     bool LogHas(LogLevel level, const std::string& text) const { return log.Contains(level, text); }
     bool LogHasSince(std::size_t from, LogLevel level, const std::string& text) const {
@@ -136,7 +137,7 @@ TEST_F(AdsControllerTest, ReportsCarryNoneUntilTheCountryIsKnownThenTheCountry) 
     ads->Inter().Pay("interstitial", "Meta", 0.5);
     ads->Banner().Pay("banner", "GoogleAds", 0.25);
     ASSERT_TRUE(RunUntil([&] { return server.RequestsTo("/send_current_time").size() == 3; }));
-    RunFor(0.1);
+    ASSERT_TRUE(Settle());
     reports = server.RequestsTo("/send_current_time");
     ASSERT_EQ(reports.size(), 3U);
     EXPECT_NE(reports[2].body.find("revenue=0.5&ad_type=interstitial"), std::string::npos);
@@ -208,7 +209,7 @@ TEST_F(AdsControllerTest, HostileEchoRepliesNeverReachTheGeolocationService) {
         AdsController& controller = Start();
         ASSERT_TRUE(RunUntil([&] { return LogHasSince(from, LogLevel::Warning, "stays None"); }))
             << body.substr(0, 40);
-        RunFor(0.05);
+        ASSERT_TRUE(Settle());
         EXPECT_EQ(controller.CurrentCountry(), "None");
         for (const auto& request : server.Requests()) {
             EXPECT_EQ(request.path, "/ip") << body.substr(0, 40);
@@ -217,16 +218,38 @@ TEST_F(AdsControllerTest, HostileEchoRepliesNeverReachTheGeolocationService) {
     EXPECT_EQ(server.Requests().size(), std::size(hostile));
 }
 
-TEST_F(AdsControllerTest, GeolocationRepliesWithoutACountryLeaveNone) {
-    for (const char* body : {"not json", R"(["DE"])", R"({"country":"Germany"})",
-                             R"({"country_code":""})", R"({"country_code":49})"}) {
+TEST_F(AdsControllerTest, GeolocationRepliesWithoutATwoLetterCountryLeaveNone) {
+    const std::string bodies[] = {
+        "not json",
+        R"(["DE"])",
+        R"({"country":"Germany"})",
+        R"({"country_code":""})",
+        R"({"country_code":49})",
+        // A country code is two ASCII letters; anything else would ride in every report.
+        R"({"country_code":")" + std::string(10 * 1024, 'D') + R"("})",
+        R"({"country_code":"D\u0000"})",
+        R"({"country_code":"D\n"})",
+        R"({"country_code":"\u001b["})",
+        R"({"country_code":"\u00c9"})",  // one letter, two bytes
+        R"({"country_code":"D"})",
+        R"({"country_code":"DEU"})",
+        R"({"country_code":"D1"})",
+    };
+    for (const std::string& body : bodies) {
         headless.reset();
         server.Route(kGeoPath, {200, body});
-        const std::size_t asked = server.RequestsTo(kGeoPath).size();
+        const std::size_t from = log.Lines().size();
         AdsController& controller = Start();
-        ASSERT_TRUE(RunUntil([&] { return server.RequestsTo(kGeoPath).size() > asked; }));
-        RunFor(0.1);
-        EXPECT_EQ(controller.CurrentCountry(), "None") << body;
+        ASSERT_TRUE(RunUntil([&] { return LogHasSince(from, LogLevel::Warning, "stays None"); }))
+            << body.substr(0, 40);
+        EXPECT_EQ(controller.CurrentCountry(), "None") << body.substr(0, 40);
+        ads->Rewarded().Pay("rewarded", "GoogleAds", 0.0012);
+        ASSERT_TRUE(Settle());
+    }
+    const auto reports = server.RequestsTo("/send_current_time");
+    ASSERT_EQ(reports.size(), std::size(bodies));
+    for (const auto& report : reports) {
+        EXPECT_EQ(report.body, Form("None"));
     }
 }
 
@@ -237,7 +260,7 @@ TEST_F(AdsControllerTest, UnsetAddressesMakeNoRequestAndSaySoOnce) {
     Start();
     ads->Rewarded().Pay("rewarded", "GoogleAds", 0.0012);
     ads->Inter().Pay("interstitial", "GoogleAds", 0.0012);
-    RunFor(0.2);
+    headless->Advance(1.0);
     EXPECT_TRUE(server.Requests().empty());
     EXPECT_EQ(http.InFlight(), 0U);
     std::size_t revenueLines = 0;
@@ -308,7 +331,7 @@ TEST_F(AdsControllerTest, ANetworkStillStartingIsWaitedFor) {
     EXPECT_TRUE(spacer->activeSelf());
     ads->Rewarded().Pay("rewarded", "GoogleAds", 0.0012);
     ASSERT_TRUE(RunUntil([&] { return LogHas(LogLevel::Error, "Send revenue "); }));
-    RunFor(0.1);
+    ASSERT_TRUE(Settle());
     EXPECT_EQ(server.RequestsTo("/send_current_time").size(), 1U);
 }
 
@@ -323,7 +346,7 @@ TEST_F(AdsControllerTest, InjectedTwiceItListensOnlyToTheNewService) {
     first->Rewarded().Pay("rewarded", "GoogleAds", 0.0012);
     ads->Rewarded().Pay("rewarded", "GoogleAds", 0.0012);
     ASSERT_TRUE(RunUntil([&] { return LogHas(LogLevel::Error, "Send revenue "); }));
-    RunFor(0.1);
+    ASSERT_TRUE(Settle());
     EXPECT_EQ(server.RequestsTo("/send_current_time").size(), 1U);
 }
 

@@ -77,15 +77,16 @@ TEST(MediationSdkInterEvents, AFailedLoadCarriesTheCodeAndTheNetworksMessageInto
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no fill 204"));
 }
 
-TEST(MediationSdkRewardAdEvents, AClickIsClickedThenHiddenAndClosingOrCompletingRaisesNothing) {
+TEST(MediationSdkRewardAdEvents, OnlyTheEarnedRewardFinishesAndAClickIsClickedThenHidden) {
     auto manager = std::make_shared<FakeAdManager>();
     MediationWrapper::MediationSdkRewardAdEvents events(manager);
     EventJournal journal(events);
     auto& sdk = manager->rewarded;
     sdk.shown.Raise();
-    sdk.completed.Raise();
     sdk.closed.Raise();
-    manager->interstitial.shown.Raise();  // another kind's notification
+    manager->interstitial.completed.Raise();  // another kind's notification
+    EXPECT_EQ(journal.lines, Lines{}) << "an ad on the screen has earned nothing yet";
+    sdk.completed.Raise();
     EXPECT_EQ(journal.lines, Lines{"finished"});
     sdk.clicked.Raise();
     EXPECT_EQ(journal.lines, (Lines{"finished", "clicked", "hidden"}));

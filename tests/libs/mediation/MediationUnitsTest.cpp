@@ -54,7 +54,7 @@ TEST(MediationUnits, AnInterstitialShownThenClosedAnswersTrueThenFalseAndIsShowe
     EXPECT_EQ(net.manager().calls, (Lines{"show inter", "load inter", "load inter"}));
 }
 
-TEST(MediationUnits, ARewardedAdAnswersTrueWhenShownFalseWhenClickedAndNothingWhenClosed) {
+TEST(MediationUnits, ARewardedAdAnswersTrueWhenEarnedFalseWhenClickedAndNothingWhenClosed) {
     StartedNetwork net;
     net.manager().rewardedReady = true;
     std::vector<bool> answers;
@@ -62,6 +62,7 @@ TEST(MediationUnits, ARewardedAdAnswersTrueWhenShownFalseWhenClickedAndNothingWh
                         [&](const AdShowInfo& info) { answers.push_back(info.Success); });
     auto& sdk = net.manager().rewarded;
     sdk.shown.Raise();
+    EXPECT_TRUE(answers.empty()) << "on the screen is not yet earned";
     sdk.completed.Raise();
     sdk.closed.Raise();
     EXPECT_EQ(answers, std::vector<bool>{true});
