@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/tween/Sequence.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/bonus/TipData.h"
 #include "game/model/GridModel.h"
+#include "game/tutorial/FingerLoop.h"
 #include "game/tutorial/Stages.h"
 
 namespace numbers {
@@ -24,9 +24,9 @@ class GridController;
 // is empty the tutorial is done for good. Later the same finger shows the hint's pair.
 class TutorialController final : public engine::Component {
   public:
-    static constexpr float kFingerMoveSeconds = 1.0F;
-    static constexpr float kFingerPressSeconds = 0.3F;
-    static constexpr float kFingerPressScale = 0.8F;
+    static constexpr float kFingerMoveSeconds = FingerLoop::kMoveSeconds;
+    static constexpr float kFingerPressSeconds = FingerLoop::kPressSeconds;
+    static constexpr float kFingerPressScale = FingerLoop::kPressScale;
 
     GridController* gridController = nullptr;
     std::vector<engine::Button*> buttonsForOFF;
@@ -80,15 +80,12 @@ class TutorialController final : public engine::Component {
     CellView* TileAt(int index) const;
     void ShowAlert(std::size_t text, std::size_t caption, std::function<void()> action);
 
-    void SetFingerMoveFromTo(engine::Vec2 firstPoint, engine::Vec2 secondPoint, int loops = -1);
-    void SetFingerMoveFromTo(engine::Vec2 firstPoint, int loops = -1);
-    // Starts the endless loop that `steps` append, in place of any running one.
-    void LoopFinger(const std::function<void(engine::Sequence&)>& steps);
+    // The finger's endless loop between two points, or pressing one, in place of any running.
+    void SetFingerMoveFromTo(FingerLoop::Point firstPoint, FingerLoop::Point secondPoint);
+    void SetFingerMoveFromTo(FingerLoop::Point firstPoint);
     void KillFingerMove();
-    void ShowFinger(const std::string& sprite);
-    void AppendPress(engine::Sequence& sequence, engine::Vec2 point);
 
-    std::shared_ptr<engine::Sequence> _fingerMoveSeq;
+    FingerLoop fingerLoop_;
     bool _once = true;
     std::optional<TipData> _tipData;
     engine::Ref<CellView> tipView1_;
