@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -354,6 +355,59 @@ TEST_F(TutorialProtocol, AHintShowsTheFingerBetweenItsPairUntilOneOfThemIsCleare
 }  // namespace
 
 namespace {
+
+// The hint is the column pair 0 and 18 (both 2s). Elsewhere 3 and 7 clear and empty the row
+// between them, and 4 and 6 clear beside the lower 2.
+const std::vector<int> kHintAcrossARow = {2, 0, 0, 0, 0, 0, 0, 0, 0,  //
+                                          0, 3, 7, 0, 0, 0, 0, 0, 0,  //
+                                          2, 4, 6, 0, 0, 0, 0, 0, 0};
+
+struct BoardChange {
+    const char* name;
+    std::vector<std::string> before;  // played before the hint
+    std::vector<std::string> change;  // played while the finger shows
+};
+
+void PrintTo(const BoardChange& change, std::ostream* os) {
+    *os << change.name;
+}
+
+class HintBoardChange : public TutorialProtocol, public testing::WithParamInterface<BoardChange> {};
+
+// Whatever changes the board under the finger makes its pair stale: the finger goes.
+TEST_P(HintBoardChange, TheFingerGoesWhenTheBoardChangesUnderIt) {
+    const BoardChange& c = GetParam();
+    Script s;
+    for (const std::string& command : c.before) {
+        s.Do(command);
+    }
+    s.Do(Press("tip"));
+    s.Do(Advance(1.2));
+    s.Look("shown");
+    for (const std::string& command : c.change) {
+        s.Do(command);
+    }
+    s.Do(Advance(0.5));
+    s.Look("changed");
+    auto st = Run(s, Json{{"Tutorial", 1},
+                          {"LevelsReload", 2},
+                          {"BonusTip", 1},
+                          {"BonusUndo", 1},
+                          {"BonusClear", 1},
+                          {"LastGrid", testing_support::protocol::SavedBoard(kHintAcrossARow)}});
+    EXPECT_EQ(st["shown"]["tutorialStage"], "Tip");
+    EXPECT_TRUE(PointsAt(st["shown"], 0));
+    EXPECT_FALSE(st["changed"]["finger"]["visible"]);
+    EXPECT_EQ(st["changed"]["tutorialStage"], "None");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, HintBoardChange,
+    testing::Values(BoardChange{"AMoveThatRemovesTheRowBetween", {}, {Tap(10), Tap(11)}},
+                    BoardChange{"AnUndo", {Tap(19), Tap(20), Advance(1.0)}, {Press("undo")}},
+                    BoardChange{"ABooster", {}, {Press("clear"), Tap(10)}},
+                    BoardChange{"ARestart", {}, {Press("restart"), Advance(0.5), Press("yes")}}),
+    [](const testing::TestParamInfo<BoardChange>& param) { return std::string(param.param.name); });
 
 // A board taller than the view whose only pair is 3 and 7 at its top: rows of 1s and 2s that
 // never clear fill the rest.

@@ -246,18 +246,28 @@ void TutorialController::Tip(CellView* view1, CellView* view2) {
         _tipData.emplace(true, view1, view2);
         tipView1_ = view1;
         tipView2_ = view2;
+        if (gridController != nullptr) {
+            hintedBoard_.emplace(gridController->gridModel, *view1, *view2);
+        }
         return;
     }
-    // A tile that is gone takes no taps either.
-    const CellView* first = tipView1_.Get();
-    const CellView* second = tipView2_.Get();
-    if (first != nullptr && second != nullptr && first->IsActive() && second->IsActive()) {
+    if (HintStillHolds()) {
         return;
     }
     KillFingerMove();
     _tipData.reset();
+    hintedBoard_.reset();
     stage = Stages::None;
     _once = true;
+}
+
+bool TutorialController::HintStillHolds() const {
+    // A tile that is gone takes no taps either.
+    const CellView* first = tipView1_.Get();
+    const CellView* second = tipView2_.Get();
+    return first != nullptr && second != nullptr && first->IsActive() && second->IsActive() &&
+           hintedBoard_ && gridController != nullptr &&
+           hintedBoard_->Holds(gridController->gridModel, *first, *second);
 }
 
 // ---- Helpers ---------------------------------------------------------------------------------
@@ -334,7 +344,7 @@ void TutorialController::SetFingerMoveFromTo(FingerLoop::Point firstPoint,
                                              FingerLoop::Point secondPoint) {
     if (engine::Image* f = finger.Get()) {
         fingerLoop_.Start(*f, {fingerMove, fingerClick},
-                             {std::move(firstPoint), std::move(secondPoint)});
+                          {std::move(firstPoint), std::move(secondPoint)});
     }
 }
 

@@ -12,6 +12,7 @@
 #include "game/bonus/TipData.h"
 #include "game/model/GridModel.h"
 #include "game/tutorial/FingerLoop.h"
+#include "game/tutorial/HintedBoard.h"
 #include "game/tutorial/Stages.h"
 
 namespace numbers {
@@ -45,7 +46,8 @@ class TutorialController final : public engine::Component {
     static GridModel TutorBoard();
 
     // Starts the hint's finger between the two tiles; called again each frame while it shows,
-    // with no tiles, it stops the finger once either tile no longer takes taps.
+    // with no tiles, it stops the finger once either tile no longer takes taps or the board
+    // has changed under it.
     void Tip(CellView* view1, CellView* view2);
 
     // Whether the finger shows now, and its sprite.
@@ -84,12 +86,14 @@ class TutorialController final : public engine::Component {
     void SetFingerMoveFromTo(FingerLoop::Point firstPoint, FingerLoop::Point secondPoint);
     void SetFingerMoveFromTo(FingerLoop::Point firstPoint);
     void KillFingerMove();
+    bool HintStillHolds() const;
 
     FingerLoop fingerLoop_;
     bool _once = true;
     std::optional<TipData> _tipData;
     engine::Ref<CellView> tipView1_;
     engine::Ref<CellView> tipView2_;
+    std::optional<HintedBoard> hintedBoard_;
     static inline engine::Ref<TutorialController> instance_;
 };
 
