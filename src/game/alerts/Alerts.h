@@ -36,6 +36,7 @@ class Alerts final : public engine::Component {
     // What a yes/no call returns: the panel, so the caller can adjust its buttons. A question
     // that waits its turn gets stand-ins for them instead, hidden and never pressed: the panel
     // on screen belongs to another question, and takes their settings once this one opens.
+    // Adjust them right after the call: the stand-ins go when their question opens.
     struct AlertData {
         DownloadPopUp* downloadPopUp = nullptr;
         engine::Button* waitingYes = nullptr;
