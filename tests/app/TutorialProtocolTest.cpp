@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -349,6 +350,131 @@ TEST_F(TutorialProtocol, AHintShowsTheFingerBetweenItsPairUntilOneOfThemIsCleare
     EXPECT_TRUE(PointsAt(st["at the second"], 3));
     EXPECT_EQ(st["played"]["tutorialStage"], "None");
     EXPECT_FALSE(st["played"]["finger"]["visible"]);
+}
+
+}  // namespace
+
+namespace {
+
+// The hint is the column pair 0 and 18 (both 2s). Elsewhere 3 and 7 clear and empty the row
+// between them, and 4 and 6 clear beside the lower 2.
+const std::vector<int> kHintAcrossARow = {2, 0, 0, 0, 0, 0, 0, 0, 0,  //
+                                          0, 3, 7, 0, 0, 0, 0, 0, 0,  //
+                                          2, 4, 6, 0, 0, 0, 0, 0, 0};
+
+struct BoardChange {
+    const char* name;
+    std::vector<std::string> before;  // played before the hint
+    std::vector<std::string> change;  // played while the finger shows
+};
+
+void PrintTo(const BoardChange& change, std::ostream* os) {
+    *os << change.name;
+}
+
+class HintBoardChange : public TutorialProtocol, public testing::WithParamInterface<BoardChange> {};
+
+// Whatever changes the board under the finger makes its pair stale: the finger goes.
+TEST_P(HintBoardChange, TheFingerGoesWhenTheBoardChangesUnderIt) {
+    const BoardChange& c = GetParam();
+    Script s;
+    for (const std::string& command : c.before) {
+        s.Do(command);
+    }
+    s.Do(Press("tip"));
+    s.Do(Advance(1.2));
+    s.Look("shown");
+    for (const std::string& command : c.change) {
+        s.Do(command);
+    }
+    s.Do(Advance(0.5));
+    s.Look("changed");
+    auto st = Run(s, Json{{"Tutorial", 1},
+                          {"LevelsReload", 2},
+                          {"BonusTip", 1},
+                          {"BonusUndo", 1},
+                          {"BonusClear", 1},
+                          {"LastGrid", testing_support::protocol::SavedBoard(kHintAcrossARow)}});
+    EXPECT_EQ(st["shown"]["tutorialStage"], "Tip");
+    EXPECT_TRUE(PointsAt(st["shown"], 0));
+    EXPECT_FALSE(st["changed"]["finger"]["visible"]);
+    EXPECT_EQ(st["changed"]["tutorialStage"], "None");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, HintBoardChange,
+    testing::Values(BoardChange{"AMoveThatRemovesTheRowBetween", {}, {Tap(10), Tap(11)}},
+                    BoardChange{"AnUndo", {Tap(19), Tap(20), Advance(1.0)}, {Press("undo")}},
+                    BoardChange{"ABooster", {}, {Press("clear"), Tap(10)}},
+                    BoardChange{"ARestart", {}, {Press("restart"), Advance(0.5), Press("yes")}}),
+    [](const testing::TestParamInfo<BoardChange>& param) { return std::string(param.param.name); });
+
+// A board taller than the view whose only pair is 3 and 7 at its top: rows of 1s and 2s that
+// never clear fill the rest.
+std::vector<int> TallBoardWithAPairOnTop(int rows) {
+    std::vector<int> values = {3, 7, 1, 2, 1, 2, 1, 2, 1};
+    for (int row = 1; row < rows; ++row) {
+        const int first = row % 2 == 1 ? 2 : 1;
+        for (int column = 0; column < 9; ++column) {
+            values.push_back(column % 2 == 0 ? first : 3 - first);
+        }
+    }
+    return values;
+}
+
+// A scroll moves the tiles, not the board: the finger stays on its pair where it now is.
+TEST_F(TutorialProtocol, TheHintsFingerFollowsItsTilesWhenTheBoardScrolls) {
+    const std::vector<int> board = TallBoardWithAPairOnTop(30);
+    Script s;
+    s.Do(Press("tip"));
+    s.Do(Advance(1.2));
+    s.Look("before");
+    s.Do(Tap(static_cast<int>(board.size()) - 1));  // scrolled into view first
+    s.Look("scrolled");
+    s.Do(Advance(1.6));
+    s.Look("second");
+    auto st = Run(s, Json{{"Tutorial", 1},
+                          {"LevelsReload", 2},
+                          {"BonusTip", 1},
+                          {"LastGrid", testing_support::protocol::SavedBoard(board)}});
+    ASSERT_TRUE(PointsAt(st["before"], 0));
+    ASSERT_LT(st["scrolled"]["board"][0]["y"].get<double>(),
+              st["before"]["board"][0]["y"].get<double>() - 100.0)
+        << "the board scrolled up";
+    EXPECT_EQ(st["scrolled"]["tutorialStage"], "Tip");
+    EXPECT_TRUE(PointsAt(st["scrolled"], 0)) << st["scrolled"]["finger"].dump();
+    EXPECT_TRUE(PointsAt(st["second"], 1)) << st["second"]["finger"].dump();
+}
+
+// Every loop of the finger, the first included, flies in from the screen centre (270, 480)
+// where the last step of a loop leaves it, never from a corner.
+TEST_F(TutorialProtocol, EachLoopOfTheHintsFingerStartsFromTheScreenCentre) {
+    constexpr double kLoop = 3.2;
+    constexpr double kInto = 0.05;  // a twentieth of the flight
+    Script s;
+    s.Do(Press("tip"));
+    s.Do(Advance(kInto));
+    s.Look("first loop");
+    s.Do(Advance(kLoop));
+    s.Look("second loop");
+    auto st = Run(s, Json{{"Tutorial", 1},
+                          {"LevelsReload", 2},
+                          {"BonusTip", 1},
+                          {"LastGrid", testing_support::protocol::SavedBoard(
+                                           {2, 5, 7, 3, 5, 4, 7, 6, 1})}});  // one pair: 7, 3
+    const auto offCentre = [](const Json& state) {
+        return std::hypot(state["finger"]["x"].get<double>() - 270.0,
+                          state["finger"]["y"].get<double>() - 480.0);
+    };
+    const Json& tile = st["first loop"]["board"][2];
+    const double flight =
+        std::hypot(tile["x"].get<double>() - 270.0, tile["y"].get<double>() - 480.0);
+    ASSERT_GT(flight, 100.0);
+    for (const char* moment : {"first loop", "second loop"}) {
+        SCOPED_TRACE(moment);
+        EXPECT_TRUE(st[moment]["finger"]["visible"]);
+        EXPECT_LT(offCentre(st[moment]), 0.15 * flight) << st[moment]["finger"].dump();
+    }
 }
 
 }  // namespace

@@ -118,13 +118,15 @@ bool Alerts::TakeDailyAnswer() {
 
 void Alerts::Route(Request request) {
     const auto panel = static_cast<Panel>(request.index());
-    if (open_[panel]) {
+    // Joining a question on screen would show the new texts over it and run both callers'
+    // actions on one press: the restart's yes would also answer an achievement's offer.
+    if (open_[panel] && panel != kYesNo) {
         Show(std::move(request));
     } else if (CanOpenNow()) {
         Show(std::move(request));
         Open(panel);
     } else {
-        Enqueue(std::move(request));
+        pending_.push_back(std::move(request));
     }
 }
 
@@ -145,47 +147,39 @@ void Alerts::Show(Request request) {
         std::move(request));
 }
 
-void Alerts::Enqueue(Request request) {
-    if (std::holds_alternative<YesNoCall>(request)) {
-        // The live buttons belong to the last waiting yes/no call, whose caller adjusts them right
-        // after the call: an earlier waiting one keeps its settings aside until it opens.
-        for (auto it = pending_.rbegin(); it != pending_.rend(); ++it) {
-            if (auto* earlier = std::get_if<YesNoCall>(&*it)) {
-                if (!earlier->flags) {
-                    earlier->flags = LiveFlags();
-                    SetLiveFlags({});
-                }
-                break;
-            }
-        }
-    }
-    pending_.push_back(std::move(request));
-}
-
 void Alerts::OpenNext() {
     Request request = std::move(pending_.front());
     pending_.pop_front();
-    if (const auto* yesNo = std::get_if<YesNoCall>(&request); yesNo && yesNo->flags) {
-        // The live buttons hold the settings of the last waiting yes/no call: set them aside.
-        for (Request& later : pending_) {
-            if (auto* waiting = std::get_if<YesNoCall>(&later); waiting && !waiting->flags) {
-                waiting->flags = LiveFlags();
-            }
-        }
-        SetLiveFlags(*yesNo->flags);
+    if (auto* yesNo = std::get_if<YesNoCall>(&request)) {
+        TakeStandIns(*yesNo);
     }
     const auto panel = static_cast<Panel>(request.index());
     Show(std::move(request));
     Open(panel);
 }
 
-Alerts::ButtonFlags Alerts::LiveFlags() const {
-    const DownloadPopUp* popUp = GetComponent<DownloadPopUp>();
-    if (popUp == nullptr) {
-        return {};
+void Alerts::AddStandIns(YesNoCall& call, AlertData& data) {
+    engine::GameObject& holder =
+        gameObject().world().CreateObject("WaitingQuestionButtons", &gameObject());
+    holder.SetActive(false);
+    auto& yes = holder.AddComponent<engine::Button>();
+    auto& no = holder.AddComponent<engine::Button>();
+    call.standIns = &holder;
+    call.yesStandIn = &yes;
+    call.noStandIn = &no;
+    data.waitingYes = &yes;
+    data.waitingNo = &no;
+}
+
+void Alerts::TakeStandIns(YesNoCall& call) {
+    if (call.standIns.IsGone()) {
+        return;  // shown at once: its caller set the panel's own buttons
     }
-    return {popUp->YesBut == nullptr || popUp->YesBut->interactable(),
-            popUp->NoBut == nullptr || popUp->NoBut->interactable()};
+    const engine::Button* yes = call.yesStandIn.Get();
+    const engine::Button* no = call.noStandIn.Get();
+    SetLiveFlags({yes == nullptr || yes->interactable(), no == nullptr || no->interactable()});
+    gameObject().world().Destroy(*call.standIns.Get());
+    call.standIns.Reset();
 }
 
 void Alerts::SetLiveFlags(ButtonFlags flags) {
@@ -315,8 +309,21 @@ Alerts::AlertData Alerts::CallYesNoAlert(std::function<void()> NoButtonAction,
     if (data.downloadPopUp == nullptr) {
         return data;
     }
-    Route(YesNoCall{std::move(NoButtonAction), std::move(YesButtonAction), MainText, MainImage,
-                    ActiveAdditionalImages, MiniText, BtnNo, BtnYes, std::nullopt});
+    YesNoCall call{std::move(NoButtonAction),
+                   std::move(YesButtonAction),
+                   MainText,
+                   MainImage,
+                   ActiveAdditionalImages,
+                   MiniText,
+                   BtnNo,
+                   BtnYes,
+                   {},
+                   {},
+                   {}};
+    if (!CanOpenNow()) {
+        AddStandIns(call, data);
+    }
+    Route(std::move(call));
     return data;
 }
 

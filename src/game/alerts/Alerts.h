@@ -25,17 +25,34 @@ class DailyAlert;
 // Every dialog of the game: the message panel (one button, a picture, confetti), the yes/no
 // panel and the status panel. Panels open and close by their animators' "Show" and "Hide".
 //
-// One dialog is on screen at a time. A call to the panel that holds an unanswered dialog joins
-// it (a message replaces the text and action, yes/no actions add up); any other call waits in
-// line and opens once every panel is fully hidden. A dialog is answered once: a press on a
-// closing panel does nothing. The status panel closes by itself after a while, or on a tap.
+// One dialog is on screen at a time. A message or status call to the panel that holds an
+// unanswered dialog joins it (a message replaces the text and action); any other call waits in
+// line and opens once every panel is fully hidden. A yes/no question never joins another: it
+// has its own caller, texts and answer, so it always waits for the one on screen. A dialog is
+// answered once: a press on a closing panel does nothing. The status panel closes by itself
+// after a while, or on a tap.
 class Alerts final : public engine::Component {
   public:
-    // What a yes/no call returns: the panel, so the caller can adjust its buttons.
+    // What a yes/no call returns: the panel, so the caller can adjust its buttons. A question
+    // that waits its turn gets stand-ins for them instead, hidden and never pressed: the panel
+    // on screen belongs to another question, and takes their settings once this one opens.
+    // Adjust them right after the call: the stand-ins go when their question opens.
     struct AlertData {
         DownloadPopUp* downloadPopUp = nullptr;
-        engine::Button* Yes() const { return downloadPopUp ? downloadPopUp->YesBut : nullptr; }
-        engine::Button* No() const { return downloadPopUp ? downloadPopUp->NoBut : nullptr; }
+        engine::Button* waitingYes = nullptr;
+        engine::Button* waitingNo = nullptr;
+        engine::Button* Yes() const {
+            if (waitingYes != nullptr) {
+                return waitingYes;
+            }
+            return downloadPopUp ? downloadPopUp->YesBut : nullptr;
+        }
+        engine::Button* No() const {
+            if (waitingNo != nullptr) {
+                return waitingNo;
+            }
+            return downloadPopUp ? downloadPopUp->NoBut : nullptr;
+        }
     };
 
     AudioSourcePlayer* sourcePlayer = nullptr;
@@ -105,8 +122,10 @@ class Alerts final : public engine::Component {
         std::string miniText;
         std::string noLabel;
         std::string yesLabel;
-        // How its caller left the buttons, kept here once a later waiting call takes them over.
-        std::optional<ButtonFlags> flags;
+        // While it waits: the buttons its caller adjusts, on a hidden holder of their own.
+        engine::Ref<engine::GameObject> standIns;
+        engine::Ref<engine::Button> yesStandIn;
+        engine::Ref<engine::Button> noStandIn;
     };
     struct StatusCall {
         bool success = true;
@@ -126,15 +145,17 @@ class Alerts final : public engine::Component {
     bool Answer(Panel panel);
     // Joins the panel's open dialog, opens a new one, or lines it up behind the one on screen.
     void Route(Request request);
-    void Enqueue(Request request);
     void OpenNext();
+    // Gives a waiting question the buttons its caller will adjust, and the data to return.
+    void AddStandIns(YesNoCall& call, AlertData& data);
+    // A question's turn has come: its caller's button settings go to the panel's buttons.
+    void TakeStandIns(YesNoCall& call);
     void Show(Request request);
 
     void ShowMessage(MessageCall call);
     void ShowYesNo(YesNoCall call);
     void ShowStatus(const StatusCall& call);
     void EnsureStatusTapTarget();
-    ButtonFlags LiveFlags() const;
     void SetLiveFlags(ButtonFlags flags);
 
     void StartConfetti();

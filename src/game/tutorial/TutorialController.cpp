@@ -2,8 +2,6 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/tween/TransformTweens.h"
-#include "engine/tween/Tweens.h"
 #include "game/alerts/Alerts.h"
 #include "game/analytics/AnalyticController.h"
 #include "game/controllers/GridController.h"
@@ -22,8 +20,14 @@ constexpr int kCellsAfterTheFirstRow = 18;
 constexpr float kTutorialDone = 99.0F;
 constexpr float kAddNeeded = 6.0F;
 
-engine::Vec2 PositionOf(const CellView& view) {
-    return view.transform().WorldRect().Center();
+// The middle of the tile wherever it is now; nothing once it is gone.
+FingerLoop::Point PointOn(const CellView& view) {
+    return [tile = engine::Ref<const CellView>(&view)]() -> std::optional<engine::Vec2> {
+        if (const CellView* t = tile.Get()) {
+            return t->transform().WorldRect().Center();
+        }
+        return std::nullopt;
+    };
 }
 }  // namespace
 
@@ -83,6 +87,7 @@ void TutorialController::Update() {
     if (gridController == nullptr) {
         return;
     }
+    fingerLoop_.Follow();
     if (const std::optional<Lesson> lesson = LessonOf(stage)) {
         RunLesson(*lesson);
     } else if (stage == Stages::End) {
@@ -118,7 +123,7 @@ void TutorialController::RunLesson(const Lesson& lesson) {
                 CellView* first = tutorial->TileAt(a);
                 CellView* second = tutorial->TileAt(b);
                 if (first != nullptr && second != nullptr) {
-                    tutorial->SetFingerMoveFromTo(PositionOf(*first), PositionOf(*second));
+                    tutorial->SetFingerMoveFromTo(PointOn(*first), PointOn(*second));
                 }
             };
         }
@@ -185,12 +190,15 @@ void TutorialController::RunAdd() {
                 return;  // the digits were added before the dialog was answered
             }
             // Pointed at the add-numbers button itself, wherever the layout puts it.
-            const engine::Vec2 at =
-                tutorial->plus != nullptr
-                    ? tutorial->plus->transform().WorldRect().Center()
-                    : engine::Vec2{static_cast<float>(engine::Screen::Get().width) * 0.5F,
-                                   static_cast<float>(engine::Screen::Get().height) * 0.9F};
-            tutorial->SetFingerMoveFromTo(at);
+            const engine::Ref<engine::Button> addButton(tutorial->plus);
+            tutorial->SetFingerMoveFromTo([addButton]() -> std::optional<engine::Vec2> {
+                if (const engine::Button* button = addButton.Get()) {
+                    return button->transform().WorldRect().Center();
+                }
+                const engine::Screen& screen = engine::Screen::Get();
+                return engine::Vec2{static_cast<float>(screen.width) * 0.5F,
+                                    static_cast<float>(screen.height) * 0.9F};
+            });
         });
         _once = false;
     }
@@ -233,23 +241,33 @@ void TutorialController::Tip(CellView* view1, CellView* view2) {
             return;
         }
         stage = Stages::Tip;
-        SetFingerMoveFromTo(PositionOf(*view1), PositionOf(*view2));
+        SetFingerMoveFromTo(PointOn(*view1), PointOn(*view2));
         _once = false;
         _tipData.emplace(true, view1, view2);
         tipView1_ = view1;
         tipView2_ = view2;
+        if (gridController != nullptr) {
+            hintedBoard_.emplace(gridController->gridModel, *view1, *view2);
+        }
         return;
     }
-    // A tile that is gone takes no taps either.
-    const CellView* first = tipView1_.Get();
-    const CellView* second = tipView2_.Get();
-    if (first != nullptr && second != nullptr && first->IsActive() && second->IsActive()) {
+    if (HintStillHolds()) {
         return;
     }
     KillFingerMove();
     _tipData.reset();
+    hintedBoard_.reset();
     stage = Stages::None;
     _once = true;
+}
+
+bool TutorialController::HintStillHolds() const {
+    // A tile that is gone takes no taps either.
+    const CellView* first = tipView1_.Get();
+    const CellView* second = tipView2_.Get();
+    return first != nullptr && second != nullptr && first->IsActive() && second->IsActive() &&
+           hintedBoard_ && gridController != nullptr &&
+           hintedBoard_->Holds(gridController->gridModel, *first, *second);
 }
 
 // ---- Helpers ---------------------------------------------------------------------------------
@@ -322,73 +340,23 @@ const std::string& TutorialController::FingerSprite() const {
     return finger != nullptr ? finger->sprite : none;
 }
 
-void TutorialController::ShowFinger(const std::string& sprite) {
-    if (finger == nullptr) {
-        return;
+void TutorialController::SetFingerMoveFromTo(FingerLoop::Point firstPoint,
+                                             FingerLoop::Point secondPoint) {
+    if (engine::Image* f = finger.Get()) {
+        fingerLoop_.Start(*f, {fingerMove, fingerClick},
+                          {std::move(firstPoint), std::move(secondPoint)});
     }
-    finger->sprite = sprite;
-    finger->overrideSprite = sprite;
-    finger->gameObject().SetActive(true);
 }
 
-void TutorialController::AppendPress(engine::Sequence& sequence, engine::Vec2 point) {
-    engine::Transform& t = finger->transform();
-    const engine::Ref<TutorialController> self(this);
-    const auto show = [self](bool pressing) {
-        return [self, pressing] {
-            if (TutorialController* tutorial = self.Get(); tutorial && tutorial->finger) {
-                const std::string& sprite = pressing ? tutorial->fingerClick : tutorial->fingerMove;
-                tutorial->finger->sprite = sprite;
-                tutorial->finger->overrideSprite = sprite;
-            }
-        };
-    };
-    sequence.Append(engine::DOMove(t, point, kFingerMoveSeconds));
-    sequence.AppendCallback(show(true));
-    sequence.Append(engine::DOScale(t, kFingerPressScale, kFingerPressSeconds));
-    sequence.Append(engine::DOScale(t, 1.0F, kFingerPressSeconds));
-    sequence.AppendCallback(show(false));
-}
-
-void TutorialController::SetFingerMoveFromTo(engine::Vec2 firstPoint, engine::Vec2 secondPoint,
-                                             int /*loops*/) {
-    const engine::Ref<TutorialController> self(this);
-    LoopFinger([&](engine::Sequence& sequence) {
-        AppendPress(sequence, firstPoint);
-        AppendPress(sequence, secondPoint);
-        sequence.AppendCallback([self] {
-            TutorialController* tutorial = self.Get();
-            if (engine::Image* f = tutorial != nullptr ? tutorial->finger.Get() : nullptr) {
-                const engine::Screen& screen = engine::Screen::Get();
-                f->transform().SetPosition({static_cast<float>(screen.width) * 0.5F,
-                                            static_cast<float>(screen.height) * 0.5F});
-            }
-        });
-    });
-}
-
-void TutorialController::SetFingerMoveFromTo(engine::Vec2 firstPoint, int /*loops*/) {
-    LoopFinger([&](engine::Sequence& sequence) { AppendPress(sequence, firstPoint); });
-}
-
-void TutorialController::LoopFinger(const std::function<void(engine::Sequence&)>& steps) {
-    if (finger.Get() == nullptr) {
-        return;
+void TutorialController::SetFingerMoveFromTo(FingerLoop::Point firstPoint) {
+    if (engine::Image* f = finger.Get()) {
+        fingerLoop_.Start(*f, {fingerMove, fingerClick}, {std::move(firstPoint)});
     }
-    // A loop left running would fight the new one over the same finger.
-    KillFingerMove();
-    _fingerMoveSeq = engine::Tweens::Sequence();
-    ShowFinger(fingerMove);
-    steps(*_fingerMoveSeq);
-    _fingerMoveSeq->SetTarget(finger.Get()->gameObject());
-    _fingerMoveSeq->SetLoops(-1);
 }
 
 void TutorialController::KillFingerMove() {
-    if (_fingerMoveSeq) {
-        _fingerMoveSeq->Kill();
-        _fingerMoveSeq.reset();
-    }
+    fingerLoop_.Stop();
+    // Hidden even when no loop ran: the scene shows it at its design place until one does.
     if (engine::Image* f = finger.Get()) {
         f->transform().localScale = {1.0F, 1.0F};
         f->gameObject().SetActive(false);

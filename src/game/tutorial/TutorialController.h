@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/tween/Sequence.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/bonus/TipData.h"
 #include "game/model/GridModel.h"
+#include "game/tutorial/FingerLoop.h"
+#include "game/tutorial/HintedBoard.h"
 #include "game/tutorial/Stages.h"
 
 namespace numbers {
@@ -24,9 +25,9 @@ class GridController;
 // is empty the tutorial is done for good. Later the same finger shows the hint's pair.
 class TutorialController final : public engine::Component {
   public:
-    static constexpr float kFingerMoveSeconds = 1.0F;
-    static constexpr float kFingerPressSeconds = 0.3F;
-    static constexpr float kFingerPressScale = 0.8F;
+    static constexpr float kFingerMoveSeconds = FingerLoop::kMoveSeconds;
+    static constexpr float kFingerPressSeconds = FingerLoop::kPressSeconds;
+    static constexpr float kFingerPressScale = FingerLoop::kPressScale;
 
     GridController* gridController = nullptr;
     std::vector<engine::Button*> buttonsForOFF;
@@ -45,7 +46,8 @@ class TutorialController final : public engine::Component {
     static GridModel TutorBoard();
 
     // Starts the hint's finger between the two tiles; called again each frame while it shows,
-    // with no tiles, it stops the finger once either tile no longer takes taps.
+    // with no tiles, it stops the finger once either tile no longer takes taps or the board
+    // has changed under it.
     void Tip(CellView* view1, CellView* view2);
 
     // Whether the finger shows now, and its sprite.
@@ -80,19 +82,18 @@ class TutorialController final : public engine::Component {
     CellView* TileAt(int index) const;
     void ShowAlert(std::size_t text, std::size_t caption, std::function<void()> action);
 
-    void SetFingerMoveFromTo(engine::Vec2 firstPoint, engine::Vec2 secondPoint, int loops = -1);
-    void SetFingerMoveFromTo(engine::Vec2 firstPoint, int loops = -1);
-    // Starts the endless loop that `steps` append, in place of any running one.
-    void LoopFinger(const std::function<void(engine::Sequence&)>& steps);
+    // The finger's endless loop between two points, or pressing one, in place of any running.
+    void SetFingerMoveFromTo(FingerLoop::Point firstPoint, FingerLoop::Point secondPoint);
+    void SetFingerMoveFromTo(FingerLoop::Point firstPoint);
     void KillFingerMove();
-    void ShowFinger(const std::string& sprite);
-    void AppendPress(engine::Sequence& sequence, engine::Vec2 point);
+    bool HintStillHolds() const;
 
-    std::shared_ptr<engine::Sequence> _fingerMoveSeq;
+    FingerLoop fingerLoop_;
     bool _once = true;
     std::optional<TipData> _tipData;
     engine::Ref<CellView> tipView1_;
     engine::Ref<CellView> tipView2_;
+    std::optional<HintedBoard> hintedBoard_;
     static inline engine::Ref<TutorialController> instance_;
 };
 

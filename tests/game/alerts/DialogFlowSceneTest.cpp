@@ -144,26 +144,76 @@ TEST_F(DialogFlow, ADialogThatArrivesWhileAnotherIsOpenWaitsUntilThatOneHasClose
     EXPECT_FALSE(alerts().IsBusy());
 }
 
-// A second call to the panel that is open joins it (a message replaces the first one's action,
-// yes/no actions add up); once answered, the panel stays closed.
-TEST_P(EachDialogButton, ASecondCallToTheOpenPanelJoinsItAndThePanelDoesNotReopenAfterwards) {
+// A second message to the open panel joins it, replacing the first one's action; once
+// answered, the panel stays closed.
+TEST_F(DialogFlow, ASecondMessageJoinsTheOpenOneAndThePanelDoesNotReopenAfterwards) {
     Launch();
-    const std::string panel = GetParam();
     int first = 0;
     int second = 0;
-    Open(panel, first);
+    Open("message", first);
     host->Step();
-    Open(panel, second);
+    Open("message", second);
     host->Step();
-    Press(ButtonOf(panel));
+    Press(alerts().buttonText);
     host->Advance(1.0);
-    EXPECT_EQ(first, panel == "message" ? 0 : 1);
+    EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
-    EXPECT_TRUE(AnimatorOf(panel).IsInState("Hidden"));
+    EXPECT_TRUE(alerts().DefaultAlert->IsInState("Hidden"));
+    EXPECT_FALSE(alerts().IsBusy());
+}
+
+// A yes/no question that arrives while another is on screen is a question of its own: it waits,
+// leaves the one on screen as its caller set it, and each press answers one question only.
+class EachYesNoButton : public DialogFlow, public testing::WithParamInterface<const char*> {};
+
+TEST_P(EachYesNoButton, AYesNoQuestionWaitsBehindTheOneOnScreenAndAnswersOnlyItself) {
+    const std::string button = GetParam();
+    Launch();
+    int restartYes = 0;
+    int restartNo = 0;
+    int offerYes = 0;
+    int offerNo = 0;
+    alerts().CallYesNoAlert([&] { ++restartNo; }, [&] { ++restartYes; }, "Restart?", "", "",
+                            "new board", "No", "Yes");
+    host->Advance(0.5);
+    ASSERT_TRUE(alerts().DownloadAlert->IsInState("Shown"));
+    auto offer = alerts().CallYesNoAlert([&] { ++offerNo; }, [&] { ++offerYes; }, "Achievement", "",
+                                         "", "won", "Take one", "Watch");
+    ASSERT_NE(offer.Yes(), nullptr);
+    offer.Yes()->set_interactable(false);  // no ad ready for the offer
+    host->Advance(1.0);
+    EXPECT_EQ(popUp().MainText->text, "Restart?");
+    EXPECT_EQ(popUp().MiniText->text, "new board");
+    EXPECT_TRUE(popUp().YesBut->interactable()) << "the offer's setting is not the restart's";
+
+    Press(ButtonOf(button));
+    EXPECT_EQ(restartYes + restartNo, 1);
+    EXPECT_EQ(offerYes + offerNo, 0) << "the press answered the restart question only";
+    int frames = 0;
+    while (
+        !(alerts().DownloadAlert->IsInState("Shown") && popUp().MainText->text == "Achievement") &&
+        frames++ < 120) {
+        host->Step();
+    }
+    ASSERT_EQ(popUp().MainText->text, "Achievement") << "the offer opens once the restart closed";
+    EXPECT_EQ(popUp().MiniText->text, "won");
+    EXPECT_FALSE(popUp().YesBut->interactable()) << "as its caller left it";
+    Press(popUp().NoBut);
+    host->Advance(0.5);
+    EXPECT_EQ(offerNo, 1);
+    EXPECT_EQ(offerYes, 0);
+    EXPECT_EQ(restartYes + restartNo, 1) << "nothing answered the restart twice";
+    EXPECT_TRUE(alerts().DownloadAlert->IsInState("Hidden"));
+    EXPECT_TRUE(popUp().YesBut->interactable());
     EXPECT_FALSE(alerts().IsBusy());
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, EachDialogButton, testing::Values("message", "yes", "no"),
+                         [](const testing::TestParamInfo<const char*>& param) {
+                             return std::string(param.param);
+                         });
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, EachYesNoButton, testing::Values("yes", "no"),
                          [](const testing::TestParamInfo<const char*>& param) {
                              return std::string(param.param);
                          });
