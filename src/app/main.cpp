@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/io/KeyValueStore.h"
 #include "scenes/GameScene.h"
 
 namespace {
@@ -121,5 +122,11 @@ int main(int argc, char** argv) {
         engine::RandomSource::Global().Seed(*options.seed);
     }
     app::InstallQuitSignals();
-    return Run(options, *settings);
+    try {
+        return Run(options, *settings);
+    } catch (const engine::StoreBusyError& e) {
+        return FailLaunch(
+            std::string(e.what()) + "; close the program that holds it and start the game again",
+            inWindow);
+    }
 }
