@@ -28,10 +28,6 @@ constexpr std::int64_t kTagInt = 1;
 constexpr std::int64_t kTagFloat = 2;
 constexpr std::int64_t kTagString = 3;
 
-// For saves in play: long enough to ride out another connection's short write, short enough
-// that a flush does not visibly hang the game when another program holds the file.
-constexpr std::chrono::milliseconds kSaveBusyTimeout{500};
-
 std::int64_t TagOf(const KeyValueStore::Value& value) {
     switch (value.index()) {
         case 0:

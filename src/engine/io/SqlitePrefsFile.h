@@ -19,6 +19,10 @@ class SqlitePrefsFile {
 
     using Access = SqliteConnection::Access;
 
+    // How long a save waits for another connection's lock: long enough to ride out a short
+    // write, short enough that a flush does not visibly hang the game.
+    static constexpr std::chrono::milliseconds kSaveBusyTimeout{500};
+
     // Opens the file and checks it and its schema. Opened for writing, a new file becomes an
     // empty store; a file that cannot be written throws as unavailable, and a store of a newer
     // version as Kind::Newer, with the file left exactly as it was. Opened for reading only,
@@ -28,7 +32,7 @@ class SqlitePrefsFile {
     // then throws as busy. Opened for writing, it takes the write lock once as well: a store
     // that another program is writing would fail every save of the run, so that shows here.
     explicit SqlitePrefsFile(const std::filesystem::path& file, Access access = Access::ReadWrite,
-                             std::chrono::milliseconds openWait = std::chrono::milliseconds{0});
+                             std::chrono::milliseconds openWait = kSaveBusyTimeout);
 
     // Every entry. A row that does not hold a value we know (a key that is not text, a type
     // tag we do not know, a value that does not fit its tag) is skipped with a warning, so one
