@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 #include <utility>
 
 namespace engine {
@@ -21,7 +22,12 @@ std::string Why(int error) {
 
 // A name that leads somewhere else, or to something that is no file, is not ours to lock.
 bool IsRefusal(int error) {
-    return error == ELOOP || error == EISDIR || error == ENXIO || error == ENOTDIR;
+    return error == ELOOP || error == EISDIR || error == ENXIO;
+}
+
+std::string NotAPlainFile(const std::filesystem::path& file, std::string_view what) {
+    return file.string() + " is " + std::string(what) + ", not a plain file; remove it so that " +
+           "the game can lock its data folder";
 }
 
 }  // namespace
@@ -46,15 +52,20 @@ DataFolderLock DataFolderLock::Acquire(const std::filesystem::path& folder) {
     }
     if (fd < 0) {
         const int error = errno;
+        if (IsRefusal(error)) {
+            std::string why = NotAPlainFile(file, error == ELOOP    ? "a link"
+                                                  : error == EISDIR ? "a folder"
+                                                                    : "something else");
+            return {std::move(file), Status::Refused, std::move(why)};
+        }
         std::string why = "cannot open " + file.string() + ": " + Why(error);
-        return {std::move(file), IsRefusal(error) ? Status::Refused : Status::NotAvailable,
-                std::move(why)};
+        return {std::move(file), Status::NotAvailable, std::move(why)};
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         std::string why =
-            file.string() + " is not a plain file; remove it so that a lock can be made";
+            NotAPlainFile(file, S_ISFIFO(info.st_mode) ? "a named pipe" : "something else");
         return {std::move(file), Status::Refused, std::move(why)};
     }
     int rc = 0;
