@@ -13,6 +13,7 @@
 #include "backends/desktop/NudgingHaptics.h"
 #include "backends/desktop/RecordingHaptics.h"
 #include "backends/sdl/PictureFile.h"
+#include "backends/sdl/SdlMessageBox.h"
 #include "backends/sdl/SdlPlatform.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
@@ -117,6 +118,13 @@ int RunScreenshot(const Options& options, const LaunchSettings& settings) {
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;
+}
+
+void ShowLaunchFailure(const std::string& message) {
+    std::string reason;
+    if (!backends::sdl::ShowErrorBox("Numbers", message, &reason)) {
+        engine::Debug::Log("no dialog box for it either: " + reason);
+    }
 }
 
 AutomationProtocol::Screenshot OffscreenScreenshots(engine::Engine& engine,

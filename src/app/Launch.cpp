@@ -7,6 +7,7 @@
 
 #include "app/SafeOutputFile.h"
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/io/DataDirectory.h"
 #include "engine/time/DateTimeText.h"
 #include "scenes/SceneList.h"
@@ -143,6 +144,30 @@ std::optional<LaunchSettings> PrepareLaunch(const Options& options, std::string&
         return std::nullopt;
     }
     return settings;
+}
+
+std::optional<engine::DataFolderLock> ClaimDataFolder(const std::filesystem::path& folder,
+                                                      std::string& error) {
+    engine::DataFolderLock lock = engine::DataFolderLock::Acquire(folder);
+    switch (lock.status()) {
+        case engine::DataFolderLock::Status::Held:
+            break;
+        case engine::DataFolderLock::Status::HeldByAnother:
+            error = "another copy of the game is already using the data folder " + folder.string() +
+                    "; close it first, or give this one another --data-dir";
+            return std::nullopt;
+        case engine::DataFolderLock::Status::Refused:
+            error = "cannot lock the data folder " + folder.string() + ": " + lock.reason();
+            return std::nullopt;
+        case engine::DataFolderLock::Status::NotAvailable:
+            if (!folder.empty()) {
+                engine::Debug::LogWarning("the data folder " + folder.string() +
+                                          " is not locked (" + lock.reason() +
+                                          "); a second copy of the game could use it too");
+            }
+            break;
+    }
+    return lock;
 }
 
 void StartGame(engine::Engine& engine, const LaunchSettings& settings) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "engine/io/DataFolderLock.h"
 #include "engine/runtime/Engine.h"
 #include "engine/time/WallClock.h"
 
@@ -32,6 +33,14 @@ struct LaunchSettings {
 // made, an assets folder without the texts, a screenshot aimed into the data folder, an
 // unreadable prefs file, a date that does not parse).
 std::optional<LaunchSettings> PrepareLaunch(const Options& options, std::string& error);
+
+// The data folder for this process alone, for as long as the result is kept: a second copy of
+// the game on the same folder would save its own progress over this one's. None, with the
+// reason, when another copy is using the folder or its lock file is not a plain file. A folder
+// that cannot be locked at all (one we may only read, a file system without locks) is used
+// unlocked, with a warning.
+std::optional<engine::DataFolderLock> ClaimDataFolder(const std::filesystem::path& folder,
+                                                      std::string& error);
 
 // "YYYY-MM-DDTHH:MM:SS" as local time; none for anything else.
 std::optional<engine::LocalTime> ParseIsoLocalTime(const std::string& text);

@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/io/KeyValueStore.h"
 #include "scenes/GameScene.h"
 
 namespace {
@@ -65,6 +66,32 @@ int RunHeadless(const app::Options& options, const app::LaunchSettings& settings
     return EXIT_SUCCESS;
 }
 
+// A launch that cannot go on: one line on standard error, and in a window run a dialog box as
+// well, since a game started from a menu has no terminal to read.
+int FailLaunch(const std::string& message, bool inWindow) {
+    std::fprintf(stderr, "numbers: %s\n", message.c_str());
+    if (inWindow) {
+        app::ShowLaunchFailure(message);
+    }
+    return 2;
+}
+
+int Run(const app::Options& options, const app::LaunchSettings& settings) {
+    if (options.headless && options.bot) {
+        app::bot::SoakOptions soak;
+        soak.moves = options.moves.value_or(soak.moves);
+        soak.seed = options.seed.value_or(soak.seed);
+        return app::bot::SoakBot(settings, soak).Run();
+    }
+    if (options.headless) {
+        return RunHeadless(options, settings);
+    }
+    if (options.screenshot) {
+        return app::RunScreenshot(options, settings);
+    }
+    return app::RunWindow(options, settings);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -85,21 +112,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "numbers: %s\n", error.c_str());
         return 2;
     }
+    const bool inWindow = !options.headless && !options.screenshot;
+    // Held to the end of the process, across every engine made in it (the soak bot makes many).
+    const auto folderLock = app::ClaimDataFolder(settings->dataDir, error);
+    if (!folderLock) {
+        return FailLaunch(error, inWindow);
+    }
     if (options.seed) {
         engine::RandomSource::Global().Seed(*options.seed);
     }
     app::InstallQuitSignals();
-    if (options.headless && options.bot) {
-        app::bot::SoakOptions soak;
-        soak.moves = options.moves.value_or(soak.moves);
-        soak.seed = options.seed.value_or(soak.seed);
-        return app::bot::SoakBot(*settings, soak).Run();
+    try {
+        return Run(options, *settings);
+    } catch (const engine::StoreBusyError& e) {
+        return FailLaunch(
+            std::string(e.what()) + "; close the program that holds it and start the game again",
+            inWindow);
     }
-    if (options.headless) {
-        return RunHeadless(options, *settings);
-    }
-    if (options.screenshot) {
-        return app::RunScreenshot(options, *settings);
-    }
-    return app::RunWindow(options, *settings);
 }

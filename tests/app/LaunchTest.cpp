@@ -12,6 +12,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A copy of the game's assets that every user may read. The checkout's own may lie in a folder
+// that only its owner may enter, so a test that takes on another user's identity gives it this.
+fs::path AssetsEveryoneMayRead(const fs::path& into) {
+    const fs::path copy = into / "assets";
+    fs::copy(NUMBERS_ASSETS_DIR, copy, fs::copy_options::recursive);
+    const auto readable = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const auto enterable = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    fs::permissions(copy, readable | enterable, fs::perm_options::add);
+    for (const auto& entry : fs::recursive_directory_iterator(copy)) {
+        fs::permissions(entry.path(), entry.is_directory() ? readable | enterable : readable,
+                        fs::perm_options::add);
+    }
+    return copy;
+}
+
 // A data folder given on the command line is the player's progress: one the game may not read
 // stops the launch, one it may read but not write starts a game that saves nothing.
 TEST(Launch, AGivenDataFolderMustBeReadableButNeedNotBeWritable) {
@@ -29,12 +44,13 @@ TEST(Launch, AGivenDataFolderMustBeReadableButNeedNotBeWritable) {
     fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec |
                                   fs::perms::group_read | fs::perms::group_exec |
                                   fs::perms::others_read | fs::perms::others_exec);
+    const fs::path assets = AssetsEveryoneMayRead(dir.path());
     {
         testing_support::AsOrdinaryUser ordinary;
         ASSERT_TRUE(ordinary.active());
 
         app::Options options;
-        options.assetsDir = NUMBERS_ASSETS_DIR;
+        options.assetsDir = assets.string();
         std::string error;
         options.dataDir = closed.string();
         EXPECT_FALSE(app::PrepareLaunch(options, error).has_value());

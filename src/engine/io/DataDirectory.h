@@ -8,7 +8,8 @@
 namespace engine {
 
 // The folder where the game keeps what it writes: the store, the per-install identifier, the
-// analytics log, the scheduled notifications.
+// analytics log, the scheduled notifications, and the lock file that keeps a second copy of the
+// game out (DataFolderLock).
 class DataDirectory {
   public:
     // The first that applies: the override (the --data-dir option; a relative one is taken

@@ -32,9 +32,11 @@ T Read(const std::map<std::string, KeyValueStore::Value>& values, const std::str
 KeyValueStore::KeyValueStore() = default;
 
 KeyValueStore::KeyValueStore(std::filesystem::path path) : path_(std::move(path)) {
-    // The game must start even without its store, so nothing escapes from here.
+    // The game must start even without its store, so nothing else escapes from here.
     try {
         Open();
+    } catch (const StoreBusyError&) {
+        throw;
     } catch (const std::exception& e) {
         file_.reset();
         values_.clear();
@@ -64,7 +66,7 @@ void KeyValueStore::Open() {
 
     std::string problem;
     try {
-        Attach();
+        AttachWaitingIfBusy();
         return;
     } catch (const SqliteError& e) {
         std::error_code ec;
@@ -83,12 +85,15 @@ void KeyValueStore::Open() {
                     OpenReadOnly("cannot be written (" + std::string(e.what()) + ")");
                     return;
                 }
-                [[fallthrough]];
-            case SqliteError::Kind::Busy:
                 // The file may be perfectly good, so leave it be.
                 Debug::LogError("store " + path_.string() + ": " + e.what() +
                                 "; the store lives in memory and nothing will be saved");
                 return;
+            case SqliteError::Kind::Busy:
+                throw StoreBusyError("the store " + path_.string() +
+                                     " is locked by another program and stayed so for " +
+                                     std::to_string(kOpenBusyWait.count()) +
+                                     " s; it was left as it is");
         }
     }
 
@@ -103,15 +108,31 @@ void KeyValueStore::Open() {
     Debug::LogError("store " + path_.string() + " was unusable (" + problem + "); moved it to " +
                     aside->string() + " and started an empty store");
     try {
-        Attach();
+        Attach(std::chrono::milliseconds{0});
     } catch (const SqliteError& e) {
         Debug::LogError("store " + path_.string() + ": cannot create a fresh store (" + e.what() +
                         "); the store lives in memory and nothing will be saved");
     }
 }
 
-void KeyValueStore::Attach() {
-    auto file = std::make_unique<SqlitePrefsFile>(path_);
+void KeyValueStore::AttachWaitingIfBusy() {
+    try {
+        Attach(std::chrono::milliseconds{0});
+        return;
+    } catch (const SqliteError& e) {
+        if (e.kind() != SqliteError::Kind::Busy) {
+            throw;
+        }
+    }
+    // Said before the wait, so whoever holds the file can be told why the game does not start.
+    Debug::LogWarning("store " + path_.string() + " is locked by another program; waiting up to " +
+                      std::to_string(kOpenBusyWait.count()) + " s for it");
+    Attach(kOpenBusyWait);
+}
+
+void KeyValueStore::Attach(std::chrono::milliseconds openWait) {
+    auto file =
+        std::make_unique<SqlitePrefsFile>(path_, SqlitePrefsFile::Access::ReadWrite, openWait);
     values_ = file->Load();
     file_ = std::move(file);
 }

@@ -1,16 +1,26 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <variant>
 
 namespace engine {
 
 class SqlitePrefsFile;
+
+// Another program held the store's file for longer than the store waits for it at opening.
+// Nothing was read or written: a fresh store in its place would lose the player's progress at
+// the first save, so the caller stops the launch instead.
+class StoreBusyError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
 
 // The persistent key-value store (ints, floats, strings). Writes are kept in memory; Save()
 // writes them all to disk in one transaction, so a crash loses only what was not saved and
@@ -27,6 +37,8 @@ class KeyValueStore {
     // it) is read and left exactly as it is: the store is read-only, and says why once. If
     // there is no usable file at all, the store lives in memory. Either way IsPersistent() is
     // false and Save() reports failure.
+    // A file that another program keeps locked is waited for (up to kOpenBusyWait, saying so
+    // once), and then throws StoreBusyError: that is the one failure that escapes.
     explicit KeyValueStore(std::filesystem::path path);
     // Does not save: what was not saved is lost, exactly as in a crash.
     ~KeyValueStore();
@@ -34,6 +46,8 @@ class KeyValueStore {
     KeyValueStore& operator=(const KeyValueStore&) = delete;
 
     static KeyValueStore& Get();  // the running engine's
+
+    static constexpr std::chrono::seconds kOpenBusyWait{5};
 
     // Writing a key that holds another type replaces it.
     void SetInt(const std::string& key, int value);
@@ -65,7 +79,8 @@ class KeyValueStore {
 
   private:
     void Open();
-    void Attach();
+    void AttachWaitingIfBusy();
+    void Attach(std::chrono::milliseconds openWait);
     void OpenReadOnly(const std::string& reason);
     void Set(const std::string& key, Value value);
 

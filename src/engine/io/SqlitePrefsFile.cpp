@@ -28,10 +28,6 @@ constexpr std::int64_t kTagInt = 1;
 constexpr std::int64_t kTagFloat = 2;
 constexpr std::int64_t kTagString = 3;
 
-// Long enough to ride out another connection's short write, short enough that a quit does not
-// visibly hang when a second copy of the game holds the file.
-constexpr std::chrono::milliseconds kBusyTimeout{500};
-
 std::int64_t TagOf(const KeyValueStore::Value& value) {
     switch (value.index()) {
         case 0:
@@ -96,15 +92,27 @@ std::optional<KeyValueStore::Value> ReadValue(const SqliteStatement& row, std::i
 
 }  // namespace
 
-SqlitePrefsFile::SqlitePrefsFile(const std::filesystem::path& file, Access access)
+SqlitePrefsFile::SqlitePrefsFile(const std::filesystem::path& file, Access access,
+                                 std::chrono::milliseconds openWait)
     : file_(file), access_(access), db_(file, access) {
     if (Writable() && db_.IsReadOnly()) {
         // SQLite quietly opens a write-protected file for reading; every save would then fail.
         throw SqliteError(SqliteError::Kind::Unavailable, "it is write-protected");
     }
-    db_.SetBusyTimeout(kBusyTimeout);
+    db_.SetBusyTimeout(openWait);
     CheckIntegrity();
     CheckOrCreateSchema();
+    if (Writable()) {
+        CheckWritable();
+    }
+    db_.SetBusyTimeout(kSaveBusyTimeout);
+}
+
+void SqlitePrefsFile::CheckWritable() {
+    // In WAL mode another program's write transaction does not stop a reader, so the progress
+    // would load fine and then no save of the run would land; only taking the lock tells.
+    db_.Execute("BEGIN IMMEDIATE");
+    db_.RollbackQuietly();
 }
 
 void SqlitePrefsFile::CheckIntegrity() {

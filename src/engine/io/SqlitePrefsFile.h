@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -18,12 +19,20 @@ class SqlitePrefsFile {
 
     using Access = SqliteConnection::Access;
 
+    // How long a save waits for another connection's lock: long enough to ride out a short
+    // write, short enough that a flush does not visibly hang the game.
+    static constexpr std::chrono::milliseconds kSaveBusyTimeout{500};
+
     // Opens the file and checks it and its schema. Opened for writing, a new file becomes an
     // empty store; a file that cannot be written throws as unavailable, and a store of a newer
     // version as Kind::Newer, with the file left exactly as it was. Opened for reading only,
     // nothing is ever written: a new or empty file reads as an empty store, and a newer
     // version's store is read as far as its table is the one we know.
-    explicit SqlitePrefsFile(const std::filesystem::path& file, Access access = Access::ReadWrite);
+    // While it opens, it waits up to `openWait` for a lock that another connection holds, and
+    // then throws as busy. Opened for writing, it takes the write lock once as well: a store
+    // that another program is writing would fail every save of the run, so that shows here.
+    explicit SqlitePrefsFile(const std::filesystem::path& file, Access access = Access::ReadWrite,
+                             std::chrono::milliseconds openWait = kSaveBusyTimeout);
 
     // Every entry. A row that does not hold a value we know (a key that is not text, a type
     // tag we do not know, a value that does not fit its tag) is skipped with a warning, so one
@@ -42,6 +51,7 @@ class SqlitePrefsFile {
     void CheckOrCreateSchema();
     bool HasExpectedTable();
     void UseDurableJournal();
+    void CheckWritable();
 
     std::filesystem::path file_;
     Access access_;
