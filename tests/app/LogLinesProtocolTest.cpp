@@ -61,14 +61,15 @@ TEST(LogLinesProtocol, SettingsTextCannotForgeALineOrReachTheTerminal) {
             state = Json::parse(line, nullptr, false)["state"];
         }
     }
-    // The text is still all there, escaped, where a maintainer looks for it.
+    // The text is still all there where a maintainer looks for it: escaped, and each line after
+    // a break indented.
     std::string log;
     for (const Json& entry : state["log"]) {
         log += entry.value("text", "") + "\n";
     }
-    for (const char* shown : {"com.forged\\n[error] forged by the id\\x1b[2J",
-                              "Net\\r\\n[error] forged by the network\\x1b]0;title\\x07",
-                              "odd\\n[error] forged by a key"}) {
+    for (const char* shown : {"com.forged\n  [error] forged by the id\\x1b[2J",
+                              "Net\\r\n  [error] forged by the network\\x1b]0;title\\x07",
+                              "odd\n  [error] forged by a key"}) {
         EXPECT_NE(log.find(shown), std::string::npos) << shown << " not in\n" << log;
     }
 }

@@ -25,10 +25,11 @@ Log& Log::Global() {
 }
 
 void Log::Write(LogLevel level, std::string text) {
-    // Lines quote outside text (settings, replies, file names): filtered here, once, a line
-    // break in it cannot forge a line of its own nor an escape sequence reach a terminal.
-    if (!IsPrintableText(text)) {
-        text = PrintableText(text);
+    // Lines quote outside text (settings, replies, file names): filtered here, a line break in
+    // it cannot forge a line of the log's own nor an escape sequence reach a terminal. The
+    // game's own multi-line messages (a board as a grid) stay readable, indented.
+    if (!IsPrintableText(text, LineBreaks::Continue)) {
+        text = PrintableText(text, LineBreaks::Continue);
     }
     LogLine line{level, std::move(text)};
     if (echo_) {

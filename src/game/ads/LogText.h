@@ -6,7 +6,7 @@
 namespace numbers {
 
 // Text from outside (a reply, an error) made safe for one log line. The log filters every line
-// itself; this stays for text that is shown or kept somewhere other than the log.
+// itself, and filtering twice changes nothing, so a caller that filters first loses nothing.
 std::string Printable(std::string_view text);
 
 }  // namespace numbers

@@ -6,32 +6,44 @@
 
 namespace {
 
+using engine::LineBreaks;
 using engine::LogLevel;
 
-TEST(LogTest, EveryLineReachesItsSinksAndTheRingAsOnePrintableLine) {
-    engine::LogCapture capture;
-    engine::Debug::LogWarning("id=com.x\n[error] forged\x1b[2J\r\x7f");
-    engine::Debug::Log("plain text, with a \\ and ünïcödé");
-
-    ASSERT_EQ(capture.Lines().size(), 2U);
-    EXPECT_EQ(capture.Lines()[0].text, "id=com.x\\n[error] forged\\x1b[2J\\r\\x7f");
-    EXPECT_EQ(capture.Lines()[0].level, LogLevel::Warning);
-    EXPECT_EQ(capture.Lines()[1].text, "plain text, with a \\ and ünïcödé");
-    const auto& recent = engine::Log::Global().Recent();
-    ASSERT_GE(recent.size(), 2U);
-    EXPECT_EQ(recent[recent.size() - 2].text, capture.Lines()[0].text);
+TEST(LogTest, EveryLineReachesItsSinksAndTheRingWithNothingThatForgesALine) {
+    const struct {
+        const char* written;
+        const char* logged;
+    } cases[] = {
+        {"id=com.x\n[error] forged\x1b[2J\r\x7f", "id=com.x\n  [error] forged\\x1b[2J\\r\\x7f"},
+        // The board printed as a grid keeps its shape, each row indented.
+        {"\n1\t9\t\n3\t4\t\n", "\n  1\t9\t\n  3\t4\t\n"},
+        {"plain text, with a \\ and ünïcödé", "plain text, with a \\ and ünïcödé"},
+        {"\n\n[error] after an empty line", "\n  \n  [error] after an empty line"},
+    };
+    for (const auto& c : cases) {
+        engine::LogCapture capture;
+        engine::Debug::LogWarning(c.written);
+        ASSERT_EQ(capture.Lines().size(), 1U);
+        EXPECT_EQ(capture.Lines()[0].text, c.logged);
+        EXPECT_EQ(capture.Lines()[0].level, LogLevel::Warning);
+        EXPECT_EQ(engine::Log::Global().Recent().back().text, c.logged);
+    }
 }
 
-TEST(LogTest, TextEscapedBeforeItIsLoggedIsNotEscapedAgain) {
-    const std::string once = engine::PrintableText(std::string("a\0b\tc\x1b", 6));
-    EXPECT_EQ(once, "a\\x00b\\tc\\x1b");
-    EXPECT_TRUE(engine::IsPrintableText(once));
+TEST(LogTest, TextFilteredBeforeItIsLoggedIsNotEscapedAgain) {
+    const std::string once = engine::PrintableText(std::string("a\0b\tc\x1b\nd", 8));
+    EXPECT_EQ(once, "a\\x00b\\tc\\x1b\\nd");
     EXPECT_EQ(engine::PrintableText(once), once);
+    const std::string continued = engine::PrintableText("a\nb\n\tc\rd", LineBreaks::Continue);
+    EXPECT_EQ(continued, "a\n  b\n\tc\\rd");
+    EXPECT_TRUE(engine::IsPrintableText(continued, LineBreaks::Continue));
 
     engine::LogCapture capture;
     engine::Debug::LogError("reply: " + once);
-    ASSERT_EQ(capture.Lines().size(), 1U);
+    engine::Debug::LogError(continued);
+    ASSERT_EQ(capture.Lines().size(), 2U);
     EXPECT_EQ(capture.Lines()[0].text, "reply: " + once);
+    EXPECT_EQ(capture.Lines()[1].text, continued);
 }
 
 }  // namespace
