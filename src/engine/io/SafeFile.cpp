@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -119,14 +120,20 @@ FileText ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes
         result.problem = tooLarge;
         return result;
     }
-    std::string text(static_cast<std::size_t>(info.st_size), '\0');
+    // Room for one byte more than the file held: a file that grew since fstat (or one that
+    // reports no size, as some system files do) is read on, up to one byte past the cap.
+    std::string text(static_cast<std::size_t>(info.st_size) + 1, '\0');
     std::size_t size = 0;
-    // One byte past the cap tells a file that grew since fstat from one that fits exactly.
-    char spare = 0;
     for (;;) {
-        char* into = size < text.size() ? text.data() + size : &spare;
-        const std::size_t room = size < text.size() ? text.size() - size : 1;
-        const ssize_t n = ::read(handle.Descriptor(), into, room);
+        if (size == text.size()) {
+            if (size > maxBytes) {
+                result.status = FileText::Status::TooLarge;
+                result.problem = tooLarge;
+                return result;
+            }
+            text.resize(std::min(text.size() * 2, maxBytes + 1));
+        }
+        const ssize_t n = ::read(handle.Descriptor(), text.data() + size, text.size() - size);
         if (n < 0 && errno == EINTR) {
             continue;
         }
@@ -136,16 +143,6 @@ FileText ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes
         }
         if (n == 0) {
             break;
-        }
-        if (into == &spare) {
-            if (size >= maxBytes) {
-                result.status = FileText::Status::TooLarge;
-                result.problem = tooLarge;
-                return result;
-            }
-            text.push_back(spare);
-            ++size;
-            continue;
         }
         size += static_cast<std::size_t>(n);
     }

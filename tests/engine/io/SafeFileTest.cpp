@@ -42,6 +42,10 @@ TEST(SafeFileTest, ReadsARegularFileWithinItsCapAndRefusesEverythingElse) {
     EXPECT_EQ(whole.status, Status::Read);
     EXPECT_EQ(whole.text, "0123456789");
     EXPECT_EQ(engine::ReadRegularFile(dir.path() / "none", 10).status, Status::Missing);
+    // A file that reports no size (as /proc's do) is read to its end, and still to the cap only.
+    EXPECT_NE(engine::ReadRegularFile("/proc/self/status", 1 << 16).text.find("Name:"),
+              std::string::npos);
+    EXPECT_EQ(engine::ReadRegularFile("/proc/self/status", 10).status, Status::TooLarge);
 
     // The pipe has no writer: an open that waited for one would never return.
     const struct {
