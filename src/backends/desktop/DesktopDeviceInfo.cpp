@@ -1,16 +1,13 @@
 #include "backends/desktop/DesktopDeviceInfo.h"
 
-#include <fcntl.h>
 #include <limits.h>
 #include <unistd.h>
 
 #include <array>
-#include <cerrno>
-#include <cstring>
 #include <random>
-#include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/io/SafeFile.h"
 
 namespace backends {
 
@@ -106,33 +103,26 @@ std::optional<std::string> DesktopDeviceInfo::AdvertisingId() {
 }
 
 std::optional<std::string> DesktopDeviceInfo::ReadId() const {
-    const int fd = ::open(idFile_.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno != ENOENT) {
+    // Far more than an id with a line break: a larger file is no identifier of ours either.
+    constexpr std::size_t kMaxFileBytes = 128;
+    const engine::FileText read = engine::ReadRegularFile(idFile_, kMaxFileBytes);
+    switch (read.status) {
+        case engine::FileText::Status::Missing:
+            return std::nullopt;
+        case engine::FileText::Status::Refused:
             engine::Debug::LogWarning("The advertising identifier file " + idFile_.string() +
-                                      " cannot be read (" + std::strerror(errno) +
+                                      " cannot be read (" + read.problem +
                                       "); a new identifier replaces it");
-        }
-        return std::nullopt;
-    }
-    std::array<char, 128> buffer{};
-    std::size_t size = 0;
-    while (size < buffer.size()) {
-        const ssize_t n = ::read(fd, buffer.data() + size, buffer.size() - size);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
+            return std::nullopt;
+        case engine::FileText::Status::TooLarge:
+        case engine::FileText::Status::Read:
             break;
-        }
-        size += static_cast<std::size_t>(n);
     }
-    ::close(fd);
-    std::string_view text(buffer.data(), size);
+    std::string_view text(read.text);
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) {
         text.remove_suffix(1);
     }
-    if (!IsIdentifier(text)) {
+    if (read.status == engine::FileText::Status::TooLarge || !IsIdentifier(text)) {
         engine::Debug::LogWarning("The advertising identifier file " + idFile_.string() +
                                   " is corrupt; a new identifier replaces it");
         return std::nullopt;
@@ -141,26 +131,11 @@ std::optional<std::string> DesktopDeviceInfo::ReadId() const {
 }
 
 bool DesktopDeviceInfo::WriteId(const std::string& id) const {
-    // Written beside the final name and renamed over it, so a crash never leaves half an id.
-    const std::filesystem::path temp = idFile_.string() + ".new";
-    std::error_code ec;
-    std::filesystem::remove(temp, ec);
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        return false;
-    }
-    const std::string line = id + "\n";
-    bool ok = ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
-    ok = ::fsync(fd) == 0 && ok;
-    ok = ::close(fd) == 0 && ok;
-    if (ok) {
-        std::filesystem::rename(temp, idFile_, ec);
-        ok = !ec;
-    }
-    if (!ok) {
-        std::filesystem::remove(temp, ec);
-    }
-    return ok;
+    // Synced and renamed over the final name, so a crash never leaves half an id; the old
+    // entry (a corrupt file, a pipe, a link) is replaced itself, never written through.
+    std::string problem;
+    return engine::ReplaceFile(idFile_, id + "\n", problem,
+                               {.temporarySuffix = ".new", .mode = 0600, .sync = true});
 }
 
 }  // namespace backends

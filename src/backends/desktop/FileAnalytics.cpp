@@ -1,10 +1,8 @@
 #include "backends/desktop/FileAnalytics.h"
 
-#include <cstdio>
-#include <fstream>
-
 #include "engine/core/Log.h"
 #include "engine/io/Json.h"
+#include "engine/io/SafeFile.h"
 #include "engine/time/DateTimeText.h"
 #include "engine/time/WallClock.h"
 
@@ -32,12 +30,17 @@ void FileAnalytics::NewDesignEvent(std::string_view eventId, float value) {
     const engine::LocalTime now =
         clock_ != nullptr ? clock_->Now() : engine::WallClock::SystemNow();
     const EventLine line{std::string(eventId), value, engine::FormatIsoDateTime(now)};
-    std::ofstream out(file_, std::ios::app);
-    out << engine::JsonUtility::ToJson(line) << '\n';
-    if (!out && !reportedWriteFailure_) {
+    std::string problem;
+    // The line goes in one write, so two writers appending at once never mix their lines.
+    const engine::FileHandle out = engine::OpenForAppend(file_, problem);
+    if (out.IsOpen() && !out.WriteAll(engine::JsonUtility::ToJson(line) + '\n')) {
+        problem = "it cannot be written";
+    }
+    if (!problem.empty() && !reportedWriteFailure_) {
         // Analytics must never stop the game: say it once and go on without the file.
         reportedWriteFailure_ = true;
-        engine::Debug::LogError("Analytics events cannot be written to " + file_.string());
+        engine::Debug::LogError("Analytics events cannot be written to " + file_.string() + ": " +
+                                problem);
     }
 }
 

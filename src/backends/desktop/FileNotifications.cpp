@@ -1,10 +1,9 @@
 #include "backends/desktop/FileNotifications.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/io/SafeFile.h"
 #include "engine/time/DateTimeText.h"
 
 namespace backends {
@@ -53,21 +52,9 @@ void FileNotifications::Write() const {
     }
     doc["scheduled"] = std::move(list);
     // Written beside and renamed over, so a reader never sees half a file.
-    const std::filesystem::path temporary = file_.string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        out << doc.dump(1) << '\n';
-        if (!out) {
-            engine::Debug::LogWarning("The notifications file could not be written: " +
-                                      temporary.string());
-            return;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, file_, error);
-    if (error) {
-        engine::Debug::LogWarning("The notifications file could not be replaced: " +
-                                  error.message());
+    std::string problem;
+    if (!engine::ReplaceFile(file_, doc.dump(1) + '\n', problem)) {
+        engine::Debug::LogWarning("The notifications file could not be written: " + problem);
     }
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/core/PrintableText.h"
+
 namespace engine {
 
 std::string_view LogLevelName(LogLevel level) {
@@ -23,6 +25,12 @@ Log& Log::Global() {
 }
 
 void Log::Write(LogLevel level, std::string text) {
+    // Lines quote outside text (settings, replies, file names): filtered here, a line break in
+    // it cannot forge a line of the log's own nor an escape sequence reach a terminal. The
+    // game's own multi-line messages (a board as a grid) stay readable, indented.
+    if (!IsPrintableText(text, LineBreaks::Continue)) {
+        text = PrintableText(text, LineBreaks::Continue);
+    }
     LogLine line{level, std::move(text)};
     if (echo_) {
         std::fprintf(stderr, "[%s] %s\n", LogLevelName(level).data(), line.text.c_str());

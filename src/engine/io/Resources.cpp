@@ -1,12 +1,11 @@
 #include "engine/io/Resources.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/io/SafeFile.h"
 
 namespace engine {
 
@@ -73,13 +72,17 @@ std::vector<std::string> Resources::NamesUnder(const std::string& path,
 }
 
 std::optional<std::string> Resources::ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
+    // The assets are ours, but may be installed as links; a pipe or a device under an asset's
+    // name must still not stall the start-up.
+    constexpr std::size_t kMaxAssetBytes = std::size_t{16} << 20U;
+    FileText read = ReadRegularFile(file, kMaxAssetBytes, LinkPolicy::Follow);
+    if (read.status == FileText::Status::Read) {
+        return std::move(read.text);
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    if (read.status != FileText::Status::Missing) {
+        Debug::LogError("Asset file " + file.string() + " is not read: " + read.problem);
+    }
+    return std::nullopt;
 }
 
 void Resources::ReportBadAsset(const std::string& name, const std::string& error) {

@@ -1,57 +1,58 @@
 #include "engine/io/Settings.h"
 
-#include <fstream>
-#include <sstream>
-#include <system_error>
+#include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/io/JsonDepth.h"
+#include "engine/io/SafeFile.h"
 
 namespace engine {
 
 Settings::Settings(nlohmann::json values) {
-    Merge(values);
+    Merge(std::move(values));
 }
 
 Settings Settings::Load(const std::filesystem::path& shippedFile,
                         const std::filesystem::path& overrideFile) {
     Settings settings;
-    settings.MergeFile(shippedFile);
-    settings.MergeFile(overrideFile);
+    // The shipped file may be installed as a link; the data folder's is the player's own.
+    settings.MergeFile(shippedFile, LinkPolicy::Follow);
+    settings.MergeFile(overrideFile, LinkPolicy::Refuse);
     return settings;
 }
 
-void Settings::MergeFile(const std::filesystem::path& file) {
-    std::error_code ec;
-    if (file.empty() || !std::filesystem::exists(file, ec)) {
-        return;  // a missing file is the ordinary case for the override
-    }
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    if (in.is_open()) {
-        text << in.rdbuf();
-    }
-    if (!in.is_open() || in.bad()) {
-        Debug::LogError("Settings file " + file.string() + " cannot be read; it is ignored");
+void Settings::MergeFile(const std::filesystem::path& file, LinkPolicy links) {
+    if (file.empty()) {
         return;
     }
-    const nlohmann::json parsed = nlohmann::json::parse(text.str(), nullptr, false);
+    FileText read = ReadRegularFile(file, kMaxFileBytes, links);
+    if (read.status == FileText::Status::Missing) {
+        return;  // the ordinary case for the override
+    }
+    if (read.status != FileText::Status::Read) {
+        Debug::LogError("Settings file " + file.string() + " is ignored: " + read.problem);
+        return;
+    }
+    std::string why;
+    nlohmann::json parsed = ParseJsonWithin(read.text, kMaxDepth, why);
     if (parsed.is_discarded() || !parsed.is_object()) {
-        Debug::LogError("Settings file " + file.string() + " is not a JSON object; it is ignored");
+        Debug::LogError("Settings file " + file.string() + " is ignored: " +
+                        (parsed.is_discarded() ? why : std::string("it is not a JSON object")));
         return;
     }
-    Merge(parsed);
+    Merge(std::move(parsed));
 }
 
-void Settings::Merge(const nlohmann::json& overrides) {
+void Settings::Merge(nlohmann::json overrides) {
     if (!overrides.is_object()) {
         Debug::LogError("Settings overrides are not a JSON object; they are ignored");
         return;
     }
-    for (const auto& [key, value] : overrides.items()) {
-        values_[key] = value;
+    // Moved, never copied: a copy of a value recurses as deep as the value nests.
+    for (const auto& item : overrides.items()) {
+        values_[item.key()] = std::move(item.value());
     }
 }
-
 void Settings::Set(const std::string& key, nlohmann::json value) {
     values_[key] = std::move(value);
 }

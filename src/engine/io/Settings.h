@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+
+#include "engine/io/SafeFile.h"
 
 namespace engine {
 
@@ -14,6 +17,9 @@ namespace engine {
 class Settings {
   public:
     static constexpr std::string_view kFileName = "settings.json";
+    // Far beyond any real settings file, and small enough to read at every start-up.
+    static constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20U;
+    static constexpr std::size_t kMaxDepth = 64;
 
     Settings() = default;
     explicit Settings(nlohmann::json values);
@@ -22,9 +28,10 @@ class Settings {
     static Settings Load(const std::filesystem::path& shippedFile,
                          const std::filesystem::path& overrideFile);
 
-    // Top-level keys of `overrides` replace ours; a file that is not a JSON object is ignored.
-    void MergeFile(const std::filesystem::path& file);
-    void Merge(const nlohmann::json& overrides);
+    // Top-level keys of `overrides` replace ours. A file that is not a regular file of at most
+    // kMaxFileBytes holding a JSON object nested at most kMaxDepth deep is ignored.
+    void MergeFile(const std::filesystem::path& file, LinkPolicy links = LinkPolicy::Refuse);
+    void Merge(nlohmann::json overrides);
     void Set(const std::string& key, nlohmann::json value);
 
     bool Has(std::string_view key) const;

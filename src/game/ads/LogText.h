@@ -5,8 +5,8 @@
 
 namespace numbers {
 
-// Text from outside (a reply, an error) made safe for one log line: control characters are
-// written as escapes ("\n", "\x1b"), so a reply can never start a line of its own.
+// Text from outside (a reply, an error) made safe for one log line. The log filters every line
+// itself, and filtering twice changes nothing, so a caller that filters first loses nothing.
 std::string Printable(std::string_view text);
 
 }  // namespace numbers
