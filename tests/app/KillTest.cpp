@@ -44,6 +44,7 @@ TEST(KillTest, AKilledGameRestartsWithABoardAndAScoreOfOneMoment) {
     std::mt19937 random(20261223);
     int pairsCleared = 0;
     KilledSession killed;  // the last session
+    std::string before;    // the last session's context, for a failure message
     for (unsigned round = 0; round < 200; ++round) {
         Session game(data, round + 1, "");
         std::optional<Moment> now = game.Read();
@@ -51,7 +52,8 @@ TEST(KillTest, AKilledGameRestartsWithABoardAndAScoreOfOneMoment) {
         ASSERT_FALSE(game.StoreComplaint()) << "round " << round << ": " << *game.StoreComplaint();
         if (!killed.acknowledged.empty()) {
             ASSERT_TRUE(RestoresOneMoment(killed, *now))
-                << "round " << round << ": " << DescribeLoss(killed, *now);
+                << "round " << round << ": " << DescribeLoss(killed, *now) << "\n"
+                << "relaunched: " << game.Context() << "\nkilled, at its last moment: " << before;
         }
         killed = KilledSession{{*now}, 0, {-1, -1}};
         auto& acknowledged = killed.acknowledged;
@@ -98,10 +100,12 @@ TEST(KillTest, AKilledGameRestartsWithABoardAndAScoreOfOneMoment) {
                 continue;
             }
             killed.inFlight = {a, b};
+            killed.questionUp = game.QuestionShownOrOwed();
             game.Send(PairMove(a, b));
             std::this_thread::sleep_for(
                 std::chrono::microseconds(std::uniform_int_distribution<int>(0, 20000)(random)));
         }
+        before = game.Context();
         game.Kill();
     }
     EXPECT_GT(pairsCleared, 20) << "the play went on between the kills";

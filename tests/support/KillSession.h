@@ -129,7 +129,22 @@ struct KilledSession {
     std::vector<Moment> acknowledged;      // M0 (the launch) to Mk
     std::size_t keptFrom = 0;              // the newest moment the store must still hold
     std::pair<int, int> inFlight{-1, -1};  // none when negative
+    bool questionUp = false;  // a yes/no question covered the board, or waited to, as it was sent
 };
+
+// What the taps of a move may have done instead when a question covered the board: each tap
+// lands on one of its buttons, and an achievement step answered either way pays one booster
+// (the next owed step is asked at once, so the second tap may answer that one).
+inline bool PaidByTheQuestion(const Moment& last, const Moment& now) {
+    int paid = 0;
+    for (std::size_t k = 0; k < last.boosters.size(); ++k) {
+        if (now.boosters[k] < last.boosters[k]) {
+            return false;
+        }
+        paid += now.boosters[k] - last.boosters[k];
+    }
+    return now.tiles == last.tiles && now.score == last.score && paid >= 1 && paid <= 2;
+}
 
 // Whether a relaunch that restored `now` lost no acknowledged move of the killed session:
 //   - `now` is one of the moments it must still hold, boosters included: every move (a pair,
@@ -138,7 +153,8 @@ struct KilledSession {
 //     deal too (a board dealt and not played yet may not have been written), or
 //   - `now` is the last moment with exactly the pair in flight cleared (each row it emptied
 //     still there or gone), at a higher score, with the last boosters (one more of each when
-//     that pair won the level).
+//     that pair won the level), or
+//   - a question covered the board and the pair's taps answered it instead (PaidByTheQuestion).
 // A store whose board is older than its score (the pairs gone, their points kept, so the same
 // pairs can be scored again), or whose board holds a pair its score does not, fails this, and
 // so does a store that lost an acknowledged move.
@@ -159,6 +175,9 @@ inline bool RestoresOneMoment(const KilledSession& killed, const Moment& now) {
     if (Fresh(now) && std::any_of(since, acknowledged.end(), [&](const Moment& m) {
             return Won(m.tiles) && m.score == now.score && m.boosters == now.boosters;
         })) {
+        return true;
+    }
+    if (killed.inFlight.first >= 0 && killed.questionUp && PaidByTheQuestion(last, now)) {
         return true;
     }
     if (killed.inFlight.first < 0 || now.score <= last.score) {
@@ -241,6 +260,20 @@ class Session {
         for (const std::string& c : commands) {
             game_.Send(c);
         }
+    }
+    // What a failure message needs beyond the moment: the stored keys, the dialogs and the log
+    // of the last Read.
+    std::string Context() const {
+        return "stored " + last_["prefs"].dump() + "\ndialogs " + last_["alerts"].dump() +
+               "\nlog " + last_["log"].dump();
+    }
+    // Whether a yes/no question covers the board, or an achievement step waits to be asked
+    // (it opens the moment the bar's fill ends, perhaps under the next tap).
+    bool QuestionShownOrOwed() const {
+        const nlohmann::json& prefs = last_["prefs"];
+        const auto owed = prefs.find("AchievementOwed");
+        return last_["alerts"]["yesno"]["shown"] == true ||
+               (owed != prefs.end() && owed->is_string() && !owed->get<std::string>().empty());
     }
     bool Visible(const char* button) const {
         return last_["buttons"][button]["visible"] == true &&
