@@ -35,6 +35,18 @@ struct CallsBaseStart : engine::Component {
 
 struct NoSteps : engine::Component {};
 
+// Overrides the frame cannot take the address of from outside still count as the class's own.
+class HiddenUpdate : public engine::Component {
+    void Update() override {}
+};
+struct OverloadedUpdate : engine::Component {
+    void Update() override {}
+    void Update(int /*times*/) {}
+};
+static_assert(engine::HasOwnUpdate<HiddenUpdate>() && !engine::HasOwnStart<HiddenUpdate>());
+static_assert(engine::HasOwnUpdate<OverloadedUpdate>());
+static_assert(!engine::HasOwnUpdate<NoSteps>() && !engine::HasOwnStart<NoSteps>());
+
 TEST_F(ComponentStepsTest, OverridesThatCallTheBaseKeepStartingAndUpdating) {
     CallsBaseSteps& first = world.CreateObject("first").AddComponent<CallsBaseSteps>();
     CallsBaseStart& firstStart = world.CreateObject("first start").AddComponent<CallsBaseStart>();
