@@ -42,6 +42,9 @@ struct SdlPlatform::Impl {
     std::unique_ptr<SdlAudio> audio;
     PointerTracker input;
     FramePacer pacer;
+    // When the loop last left its wait, so that input cannot start frames faster than the
+    // frame rate. The clock's epoch, long past, until the first frame.
+    FramePacer::Clock::time_point frameStart{};
     LogicalViewport viewport;
     bool vsync = false;
     bool minimised = false;
@@ -324,15 +327,22 @@ bool SdlPlatform::Impl::PresentPaces(int targetFrameRate) const {
 }
 
 void SdlPlatform::WaitForNextFrame(int targetFrameRate) {
-    if (impl_->PresentPaces(targetFrameRate)) {
-        return;  // presenting waited for the display already
+    if (!impl_->PresentPaces(targetFrameRate)) {
+        const auto now = FramePacer::Clock::now();
+        std::this_thread::sleep_until(impl_->pacer.NextWake(now, targetFrameRate));
     }
-    const auto now = FramePacer::Clock::now();
-    std::this_thread::sleep_until(impl_->pacer.NextWake(now, targetFrameRate));
+    // Otherwise presenting waited for the display already.
+    impl_->frameStart = FramePacer::Clock::now();
 }
 
 void SdlPlatform::WaitForNextFrame(int targetFrameRate, const engine::FrameActivity& activity,
                                    bool presented) {
+    WaitUntilFrameDue(targetFrameRate, activity, presented);
+    impl_->frameStart = FramePacer::Clock::now();
+}
+
+void SdlPlatform::WaitUntilFrameDue(int targetFrameRate, const engine::FrameActivity& activity,
+                                    bool presented) {
     if (activity.busy && presented && impl_->PresentPaces(targetFrameRate)) {
         return;
     }
@@ -347,8 +357,14 @@ void SdlPlatform::WaitForNextFrame(int targetFrameRate, const engine::FrameActiv
     for (;;) {
         const auto left =
             std::chrono::ceil<std::chrono::milliseconds>(wake.at - FramePacer::Clock::now());
-        if (left.count() <= 0 ||
-            SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count())) != 0) {
+        if (left.count() <= 0) {
+            return;
+        }
+        if (SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count())) != 0) {
+            // ...but no sooner than a frame after the last: a mouse moving over the window
+            // sends a few hundred events a second, each of which would otherwise be a frame.
+            const auto due = impl_->frameStart + FramePacer::Period(targetFrameRate);
+            std::this_thread::sleep_until(std::min(due, wake.at));
             return;
         }
     }

@@ -71,8 +71,9 @@ class SdlPlatform {
     // rate at or above the display's, presenting already waited, so this returns at once.
     void WaitForNextFrame(int targetFrameRate);
     // The low-power loop's wait: at the full rate while the engine is busy; at rest, until the
-    // resting tick or the earliest timed wait, cut short by any event. `presented`: the last
-    // frame was shown (only then did presenting wait for the display).
+    // resting tick or the earliest timed wait, cut short by any event once a frame at
+    // `targetFrameRate` is due. `presented`: the last frame was shown (only then did presenting
+    // wait for the display).
     void WaitForNextFrame(int targetFrameRate, const engine::FrameActivity& activity,
                           bool presented);
 
@@ -104,6 +105,9 @@ class SdlPlatform {
     SdlPlatform(CreateKey key, std::unique_ptr<Impl> impl);
 
   private:
+    void WaitUntilFrameDue(int targetFrameRate, const engine::FrameActivity& activity,
+                           bool presented);
+
     std::unique_ptr<Impl> impl_;
 };
 

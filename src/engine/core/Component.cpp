@@ -12,18 +12,6 @@ void Component::set_enabled(bool enabled) {
     owner_->world().RefreshActiveAndEnabled(*this);
 }
 
-void Component::Start() {
-    if (owner_ != nullptr) {
-        owner_->world().NoteStartless(*this);
-    }
-}
-
-void Component::Update() {
-    if (owner_ != nullptr) {
-        owner_->world().NoteUpdateless(*this);
-    }
-}
-
 RoutineHandle Component::StartCoroutine(Routine routine) {
     return owner_->world().routines().Start(*this, std::move(routine));
 }

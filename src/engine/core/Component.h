@@ -15,8 +15,8 @@ namespace engine {
 //   Start      once, in the first frame after Awake in which it is active and enabled, before
 //              its first Update, and so after every Awake of the same build;
 //   Update     every frame while active and enabled;
-// A component without a Start or an Update of its own costs the frame nothing for it, which is
-// why an override of either never calls the base's.
+// A component whose class has no Start or no Update of its own costs the frame nothing for it;
+// that is known from the class, so an override may call the base's or not.
 //   OnDisable  each time it stops being active and enabled (also just before destruction);
 //   OnDestroy  once, when destroyed, if Awake ran.
 // Application focus, pause and quit reach every active and enabled component.
@@ -48,8 +48,8 @@ class Component : public Object {
 
     virtual void Awake() {}
     virtual void OnEnable() {}
-    virtual void Start();
-    virtual void Update();
+    virtual void Start() {}
+    virtual void Update() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}

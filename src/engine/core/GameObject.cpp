@@ -170,7 +170,8 @@ bool GameObject::VisitDepthFirst(bool includeInactive,
     return true;
 }
 
-void GameObject::AttachComponent(std::unique_ptr<Component> component, std::uint8_t kind) {
+void GameObject::AttachComponent(std::unique_ptr<Component> component, std::uint8_t kind,
+                                 bool updates, bool starts) {
     Component& ref = *component;
     ref.owner_ = this;
     if (components_.capacity() == 0) {
@@ -178,7 +179,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component, std::uint
     }
     components_.push_back(std::move(component));
     SetComponentKind(components_.size() - 1, kind);
-    world_->Register(ref);
+    world_->Register(ref, updates, starts);
 }
 
 void GameObject::SetComponentKind(std::size_t index, std::uint8_t kind) {

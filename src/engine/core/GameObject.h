@@ -33,6 +33,28 @@ constexpr std::uint8_t DeclaredKind() {
     }
 }
 
+// Whether a component class, or one between it and Component, has an Update (or a Start) of
+// its own. Read off the type when the component is added, so an override that also calls the
+// base's stays what it is. An Update the test cannot see (overloaded, or not accessible from
+// here) counts as the class's own: updating a class for nothing costs less than not updating it.
+template <class T>
+constexpr bool HasOwnUpdate() {
+    if constexpr (requires { &T::Update; }) {
+        return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+    } else {
+        return true;
+    }
+}
+
+template <class T>
+constexpr bool HasOwnStart() {
+    if constexpr (requires { &T::Start; }) {
+        return !std::is_same_v<decltype(&T::Start), void (Component::*)()>;
+    } else {
+        return true;
+    }
+}
+
 // The 2D transform of a user-interface object. Positions are in screen units, y downwards; a
 // local position is the offset of this object's pivot from its parent's pivot, before the
 // parent's scale.
@@ -99,7 +121,8 @@ class GameObject final : public Object {
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
-        AttachComponent(std::move(component), DeclaredKind<T>());
+        AttachComponent(std::move(component), DeclaredKind<T>(), HasOwnUpdate<T>(),
+                        HasOwnStart<T>());
         return ref;
     }
 
@@ -212,7 +235,8 @@ class GameObject final : public Object {
         return true;
     }
 
-    void AttachComponent(std::unique_ptr<Component> component, std::uint8_t kind);
+    void AttachComponent(std::unique_ptr<Component> component, std::uint8_t kind, bool updates,
+                         bool starts);
     void DetachComponent(const Component& component);
     void RefreshActiveInHierarchy(bool parentActive);
 

@@ -90,14 +90,12 @@ GameObject& World::Instantiate(const Template& source, GameObject* parent,
     return object;
 }
 
-void World::Register(Component& component) {
+void World::Register(Component& component, bool updates, bool starts) {
     component.sequence_ = nextSequence_++;
     component.order_ = component.ExecutionOrder();
     component.slot_ = incoming_.size();
     component.slotIsIncoming_ = true;
-    const std::type_info& type = typeid(component);
-    incoming_.push_back({component.order_, !updatelessTypes_.Contains(type),
-                         !startlessTypes_.Contains(type), component.sequence_, &component});
+    incoming_.push_back({component.order_, updates, starts, component.sequence_, &component});
     if (buildDepth_ > 0) {
         awakeQueue_.emplace_back(&component);
     } else {
@@ -148,7 +146,7 @@ void World::MergeIncoming() {
     if (!std::is_sorted(incoming_.begin(), incoming_.end(), byOrder)) {
         std::stable_sort(incoming_.begin(), incoming_.end(), byOrder);
     }
-    // A class known to have neither a Start nor an Update of its own has nothing to wait for:
+    // A class with neither a Start nor an Update of its own has nothing to wait for:
     // its components count as started at once. (One with an Update still waits, so that it is
     // first updated in the same frame as ever.)
     const auto waiting = static_cast<std::ptrdiff_t>(unstarted_.size());
@@ -199,20 +197,6 @@ void World::NotePendingSlots(std::size_t from) {
             c->pendingSlot_ = i;
         }
     }
-}
-
-void World::NoteUpdateless(Component& component) {
-    if (!component.slotIsIncoming_ && component.slot_ < entries_.size() &&
-        entries_[component.slot_].component == &component) {
-        entries_[component.slot_].updates = false;
-    }
-    // Whether a class has an Update of its own is the class's: its next components are
-    // skipped from the start, without being touched once.
-    updatelessTypes_.Add(typeid(component));
-}
-
-void World::NoteStartless(Component& component) {
-    startlessTypes_.Add(typeid(component));
 }
 
 void World::CompactEntries() {

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/core/ChildList.h"
-#include "engine/core/ClassSet.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Services.h"
@@ -126,22 +125,19 @@ class World {
 
     struct Entry {
         int order;
-        // Cleared the first time the component runs the base Update, which does nothing: the
-        // frame then skips it without touching it.
+        // Whether the class has an Update of its own: the frame skips one that has none
+        // without touching it.
         bool updates = true;
-        // Cleared when the class has shown it has no Start: it never waits for one.
+        // Whether the class has a Start of its own: one with neither never waits for a Start.
         bool starts = true;
         std::uint64_t sequence;
         Component* component;  // null once destroyed; compacted at the end of the frame
     };
 
-    void Register(Component& component);
+    void Register(Component& component, bool updates, bool starts);
     void Unregister(Component& component);
     void MergeIncoming();
     void NotePendingSlots(std::size_t from);
-    // The base Update (or Start) ran: the component's class has none of its own.
-    void NoteUpdateless(Component& component);
-    void NoteStartless(Component& component);
     // Tells each component from `from` on where its entry now is, after the list moved.
     void NoteSlots(std::size_t from);
     void CompactEntries();
@@ -170,9 +166,6 @@ class World {
     // here (Component::pendingSlot_), so one destroyed while it waits is struck out in place.
     std::vector<Entry> unstarted_;
     std::vector<Ref<Component>> awakeQueue_;
-    // Classes without an Update, and without a Start, of their own.
-    ClassSet updatelessTypes_;
-    ClassSet startlessTypes_;
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     struct Body {

@@ -214,10 +214,12 @@ void SqlitePrefsFile::CheckOrCreateSchema() {
 void SqlitePrefsFile::UseDurableJournal() {
     // Only once the file is known to be ours: switching the journal rewrites its header, and a
     // file that gets moved aside should keep the bytes it had.
-    // WAL commits with a single sync and leaves the main file alone until a checkpoint; FULL
-    // syncs the log at every commit, so a saved store survives a crash or a power cut.
+    // WAL commits by appending to the log and leaves the main file alone until a checkpoint.
+    // NORMAL syncs only at checkpoints, so a flush during play does not wait for the disk: the
+    // store can never be corrupted this way, and a killed game loses nothing it committed; only
+    // a power cut or a crash of the system can take back the last moves before a checkpoint.
     db_.Execute("PRAGMA journal_mode=WAL");
-    db_.Execute("PRAGMA synchronous=FULL");
+    db_.Execute("PRAGMA synchronous=NORMAL");
 }
 
 SqlitePrefsFile::Values SqlitePrefsFile::Load() {
