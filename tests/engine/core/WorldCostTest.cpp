@@ -41,7 +41,7 @@ TEST_F(WorldCostTest, AComponentWithAnUpdateOfItsOwnIsUpdatedWhateverCameBefore)
         world.CreateObject("plain").AddComponent<Plain>();
     }
     Counting& early = world.CreateObject("early").AddComponent<Counting>();
-    host.Step();  // the plain ones have shown they have no Update
+    host.Step();  // the plain ones, with no Update, are left out of the updates
     host.Step();
     Counting& late = world.CreateObject("late").AddComponent<Counting>();
     InheritsCounting& inherits = world.CreateObject("inherits").AddComponent<InheritsCounting>();
@@ -70,7 +70,7 @@ struct Activator : engine::Component {
 };
 
 TEST_F(WorldCostTest, ClassesWithAStartStillStartOnceAndInTheirFrameWhateverCameBefore) {
-    // Plain components teach the world that their class has no Start and no Update.
+    // Plain components have no Start and no Update, and the world leaves them out of both.
     for (int i = 0; i < 50; ++i) {
         world.CreateObject("plain").AddComponent<Plain>();
     }
@@ -84,7 +84,7 @@ TEST_F(WorldCostTest, ClassesWithAStartStillStartOnceAndInTheirFrameWhateverCame
     // A class with an Update but no Start, activated during the updates, is first updated
     // in the next frame, as a Start would have made it wait.
     world.CreateObject("teacher").AddComponent<Counting>();
-    host.Step();  // Counting's class shows it has no Start
+    host.Step();  // Counting has no Start to wait for
     auto& activator = world.CreateObject("activator").AddComponent<Activator>();
     engine::GameObject& later = world.CreateObject("later");
     later.SetActive(false);
