@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <vector>
 
 #include "WorstBoard.h"
@@ -13,8 +14,10 @@
 #include "engine/ui/Button.h"
 #include "game/alerts/DownloadPopUp.h"
 #include "game/controllers/GridController.h"
+#include "game/data/PrefsController.h"
 #include "game/model/GridModel.h"
 #include "scenes/GameScene.h"
+#include "support/TempDir.h"
 
 // What one action on the largest board costs the frame it happens in and the frames until the
 // scene is quiet again: the longest single frame is what a player sees as a hitch. Each frame
@@ -38,7 +41,7 @@ struct Longest {
 
 class Scene {
   public:
-    explicit Scene(const numbers::GridModel& board) : host_(Config()) {
+    explicit Scene(const numbers::GridModel& board) : host_(Config(folder_.path())) {
         engine::Log::Global().SetEchoToStderr(false);
         engine::RandomSource::Global().Seed(1);
         host_.engine().store().SetInt("Tutorial", 1);
@@ -49,6 +52,8 @@ class Scene {
         host_.Step();
         controller().DifferenceBetweenGrid(&board);
         controller().RecordSnapshot();
+        // On disk before the action, as a launch finds its board in the store.
+        numbers::PrefsController::Save();
         host_.Advance(3.0);  // dealt, rolled and laid out
     }
 
@@ -80,13 +85,17 @@ class Scene {
     }
 
   private:
-    static engine::EngineConfig Config() {
+    static engine::EngineConfig Config(const std::filesystem::path& folder) {
         engine::EngineConfig config;
         config.assetsDir = NUMBERS_ASSETS_DIR;
         config.heapReserveBytes = app::kHeapReserveBytes;  // as the game's launch asks
+        // A store on disk, as the game keeps: a move's flush writes the whole board's text to
+        // it in the move's own frame, and an in-memory store would leave that out.
+        config.storePath = folder / "prefs.db";
         return config;
     }
 
+    testing_support::TempDir folder_;  // before host_: the store closes before it goes
     backends::HeadlessEngine host_;
 };
 
