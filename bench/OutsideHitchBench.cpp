@@ -47,7 +47,8 @@ inline const char* OutsideGameBinary() {
 // taking off one quiet frame leaves the click's frame alone. Each round is a fresh launch on the
 // board the action needs, and the best of the rounds is reported: on a shared machine the other
 // rounds measure the neighbours. The processor time of the game's main thread over the same
-// span is reported beside it; it leaves out the time other programs held the processor.
+// span is reported beside it; it leaves out the time other programs held the processor. The
+// figures are the counters: a bench's own time is that of whole rounds, launches included.
 
 namespace {
 
@@ -223,6 +224,7 @@ void Report(benchmark::State& state, const std::string& action, const std::vecto
     Best command;
     Best after;
     Best longest;
+    double worst = 0.0;
     for (const Round& round : rounds) {
         roundTrip.Take(round.roundTrip);
         quiet.Take(round.quiet);
@@ -230,6 +232,7 @@ void Report(benchmark::State& state, const std::string& action, const std::vecto
         after.Take(round.after);
         longest.Take({std::max(round.action.wall, round.after.wall),
                       std::max(round.action.cpu, round.after.cpu)});
+        worst = std::max({worst, round.action.wall, round.after.wall});
     }
     state.counters["round_trip_ms"] = roundTrip.wall;
     state.counters["quiet_frame_ms"] = quiet.wall;
@@ -240,6 +243,8 @@ void Report(benchmark::State& state, const std::string& action, const std::vecto
     // benches call the longest frame.
     state.counters["longest_frame_ms"] = longest.wall;
     state.counters["longest_frame_cpu_ms"] = longest.cpu;
+    // The in-process benches report their worst round; this sits beside that.
+    state.counters["worst_round_ms"] = worst;
 }
 
 // One fresh launch holding `board`: `before` looks at the settled board, the `untimed` commands
