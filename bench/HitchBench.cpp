@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "PrintedBoard.h"
 #include "WorstBoard.h"
 #include "app/Launch.h"
 #include "backends/headless/HeadlessEngine.h"
@@ -115,7 +116,7 @@ void BM_HitchAddNumbersAt3455(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         // The largest board before an add: 3,455 live cells, no pair among them in reach of a tap.
-        Scene scene(bench::LiveBoard(bench::kWorstBoard / 2));
+        Scene scene(bench::PrintedLiveBoard(bench::kWorstBoard / 2));
         state.ResumeTiming();
         longest.push_back(scene.LongestFrame([&] { scene.controller().AddNewNumbers(); }, 1.0));
     }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "PrintedBoard.h"
 #include "WorstBoard.h"
 #include "game/data/BoardText.h"
 #include "game/model/GridModel.h"
@@ -289,17 +290,8 @@ std::optional<Round> PlayRound(benchmark::State& state, const numbers::GridModel
     return round;
 }
 
-// The in-process bench's board before an add, with the printed digits a stored board carries.
-numbers::GridModel StoredLiveBoard(int cells) {
-    numbers::GridModel board = bench::LiveBoard(cells);
-    for (numbers::CellModel& cell : board.Grid) {
-        cell.SetWeight(cell.Value());
-    }
-    return board;
-}
-
 void BM_OutsideHitchAddNumbersAt3455(benchmark::State& state) {
-    const numbers::GridModel board = StoredLiveBoard(bench::kWorstBoard / 2);
+    const numbers::GridModel board = bench::PrintedLiveBoard(bench::kWorstBoard / 2);
     std::vector<Round> rounds;
     for (auto _ : state) {
         const auto round = PlayRound(
