@@ -18,24 +18,20 @@
 #include "game/data/BoardText.h"
 #include "game/model/GridModel.h"
 
-// The bench target is built beside the game, so the game is found from the bench's own path;
-// NUMBERS_BINARY in the environment names another build.
-#ifndef NUMBERS_BINARY
+// The game built with the bench, unless NUMBERS_BINARY in the environment names another build
+// (an old binary to compare with, say).
 namespace bench {
 inline const char* OutsideGameBinary() {
     static const std::string path = [] {
         if (const char* named = std::getenv("NUMBERS_BINARY"); named != nullptr && *named != 0) {
             return std::string(named);
         }
-        std::error_code ec;
-        const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-        return (self.parent_path().parent_path() / "numbers").string();
+        return std::string(NUMBERS_GAME_BINARY);
     }();
     return path.c_str();
 }
 }  // namespace bench
 #define NUMBERS_BINARY bench::OutsideGameBinary()
-#endif
 
 #include "support/RunBinary.h"
 #include "support/TempDir.h"
