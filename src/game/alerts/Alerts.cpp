@@ -240,7 +240,7 @@ void Alerts::ShowMessage(MessageCall call) {
         buttonText->onClick.RemoveAllListeners();  // what the scene wired stays
         // One listener that first takes the answer, so a second press while the panel closes
         // finds nothing to answer, and a dialog the action itself calls waits its turn.
-        buttonText->onClick.AddListener([this, method = std::move(call.method)] {
+        buttonText->onClick.AddListener(*this, [this, method = std::move(call.method)] {
             if (!Answer(kMessage)) {
                 return;
             }
@@ -260,12 +260,7 @@ void Alerts::ShowMessage(MessageCall call) {
     }
     if (call.confetti) {
         Wait::Stop(pendingConfetti_);
-        const engine::Ref<Alerts> self(this);
-        pendingConfetti_ = Wait::ForSeconds(kConfettiDelay, [self] {
-            if (Alerts* alerts = self.Get()) {
-                alerts->StartConfetti();
-            }
-        });
+        pendingConfetti_ = Wait::ForSeconds(*this, kConfettiDelay, [this] { StartConfetti(); });
     } else {
         // A confetti still waiting to start belongs to the message this one replaces.
         Wait::Stop(pendingConfetti_);

@@ -121,12 +121,7 @@ void CellClickController::OnPointerExit(engine::PointerEventData& /*eventData*/)
         activate = false;
         return;
     }
-    const engine::Ref<CellClickController> self(this);
-    Wait::NextFrame([self] {
-        if (CellClickController* tile = self.Get()) {
-            tile->activate = false;
-        }
-    });
+    Wait::NextFrame(*this, [this] { activate = false; });
 }
 
 void CellClickController::Detonate() {

@@ -22,16 +22,16 @@ Bonus* BonusOn(engine::Button* button) {
 
 void GridController::WireButtons() {
     if (undo != nullptr) {
-        undo->onClick.AddListener([this] { OnUndoPressed(); });
+        undo->onClick.AddListener(*this, [this] { OnUndoPressed(); });
     }
     if (tip != nullptr) {
-        tip->onClick.AddListener([this] { OnTipPressed(); });
+        tip->onClick.AddListener(*this, [this] { OnTipPressed(); });
     }
     if (restart != nullptr) {
-        restart->onClick.AddListener([this] { OnRestartPressed(); });
+        restart->onClick.AddListener(*this, [this] { OnRestartPressed(); });
     }
     if (addNewNumbers != nullptr) {
-        addNewNumbers->onClick.AddListener([this] { AddNewNumbers(); });
+        addNewNumbers->onClick.AddListener(*this, [this] { AddNewNumbers(); });
     }
 }
 
