@@ -32,7 +32,7 @@ void Alerts::Awake() {
 
 void Alerts::Update() {
     if (open_[kStatus]) {
-        const engine::Animator* status = AlertError;
+        const engine::Animator* status = AlertError.Get();
         if (status == nullptr || status->IsInState("Shown")) {
             statusShownFor_ += gameObject().world().time().deltaTime();
             if (statusShownFor_ >= kStatusSeconds) {
@@ -50,14 +50,14 @@ void Alerts::Update() {
 engine::Animator* Alerts::AnimatorOf(Panel panel) const {
     switch (panel) {
         case kMessage:
-            return DefaultAlert;
+            return DefaultAlert.Get();
         case kYesNo:
-            return DownloadAlert;
+            return DownloadAlert.Get();
         case kStatus:
-            return AlertError;
+            return AlertError.Get();
         case kDaily: {
             const DailyAlert* daily = GetComponent<DailyAlert>();
-            return daily != nullptr ? daily->Alert : nullptr;
+            return daily != nullptr ? daily->Alert.Get() : nullptr;
         }
         case kPanelCount:
             break;
@@ -216,7 +216,7 @@ PictureBand& Alerts::MessageBand() {
 
 PictureBand& Alerts::YesNoBand(DownloadPopUp& popUp) {
     if (!yesNoBand_) {
-        engine::Image* main = popUp.MainImage;
+        engine::Image* main = popUp.MainImage.Get();
         std::vector<const engine::GameObject*> pictures{main != nullptr ? &main->gameObject()
                                                                         : nullptr};
         for (const engine::Image* side : popUp.AdditionalImages) {
@@ -255,7 +255,7 @@ void Alerts::ShowMessage(MessageCall call) {
     if (text != nullptr) {
         text->text = call.text;
     }
-    if (engine::Text* label = LabelOf(buttonText)) {
+    if (engine::Text* label = LabelOf(buttonText.Get())) {
         label->text = call.button;
     }
     if (call.confetti) {
@@ -343,7 +343,7 @@ void Alerts::ShowYesNo(YesNoCall call) {
     if (popUp->MainText != nullptr) {
         popUp->MainText->text = call.mainText;
     }
-    if (engine::Text* yesLabel = LabelOf(popUp->YesBut)) {
+    if (engine::Text* yesLabel = LabelOf(popUp->YesBut.Get())) {
         yesLabel->text = call.yesLabel;
     }
     if (popUp->NoBut != nullptr) {

@@ -71,7 +71,7 @@ void GridController::OnRestartPressed() {
 }
 
 void GridController::OnUndoPressed() {
-    Bonus* bonus = BonusOn(undo);
+    Bonus* bonus = BonusOn(undo.Get());
     if (bonus != nullptr && bonus->GetActive()) {
         std::optional<GridModel> previous = savedGrids.UndoGridModel();
         OnBonusUndoActivate(bonus, previous ? &*previous : nullptr);
@@ -81,7 +81,7 @@ void GridController::OnUndoPressed() {
 }
 
 void GridController::OnTipPressed() {
-    OnBonusTipsActivate(BonusOn(tip), &gridModel);
+    OnBonusTipsActivate(BonusOn(tip.Get()), &gridModel);
 }
 
 void GridController::OnBonusUndoActivate(Bonus* bonus, GridModel* newGridModel) {
