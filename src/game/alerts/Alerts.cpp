@@ -219,8 +219,8 @@ PictureBand& Alerts::YesNoBand(DownloadPopUp& popUp) {
         engine::Image* main = popUp.MainImage.Get();
         std::vector<const engine::GameObject*> pictures{main != nullptr ? &main->gameObject()
                                                                         : nullptr};
-        for (const engine::Image* side : popUp.AdditionalImages) {
-            if (side != nullptr) {
+        for (const engine::Ref<engine::Image>& ref : popUp.AdditionalImages) {
+            if (const engine::Image* side = ref.Get()) {
                 pictures.push_back(&side->gameObject());
             }
         }
@@ -351,7 +351,8 @@ void Alerts::ShowYesNo(YesNoCall call) {
             noLabel->text = call.noLabel;
         }
     }
-    for (engine::Image* picture : popUp->AdditionalImages) {
+    for (const engine::Ref<engine::Image>& ref : popUp->AdditionalImages) {
+        engine::Image* picture = ref.Get();
         if (picture == nullptr) {
             continue;
         }

@@ -23,7 +23,7 @@ class DownloadPopUp final : public engine::Component {
     engine::Ref<engine::Text> MainText;
     engine::Ref<engine::Text> MiniText;
     engine::Ref<engine::Image> MainImage;
-    std::vector<engine::Image*> AdditionalImages;
+    std::vector<engine::Ref<engine::Image>> AdditionalImages;
 
     static DownloadPopUp* Instance() { return instance_.Get(); }
 

@@ -25,7 +25,7 @@ class AudioSourcePlayer;
 class BonusController final : public engine::Component, public engine::IInjectable {
   public:
     engine::Ref<AudioSourcePlayer> sourcePlayer;
-    std::vector<Bonus*> ListBonus;
+    std::vector<engine::Ref<Bonus>> ListBonus;
     std::shared_ptr<EventBusSO> eventBus;
 
     static BonusController* Instance() { return instance_.Get(); }

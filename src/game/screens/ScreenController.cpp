@@ -16,7 +16,8 @@ void ScreenController::Start() {
         subscription_ = _eventBus->onBonusUsing.Subscribe(
             [this](BonusName bonus, CellView* sender) { ShakeScreen(bonus, sender); });
     }
-    _screens = gameObject().world().FindObjectsOfType<Screen>(true);
+    const std::vector<Screen*> screens = gameObject().world().FindObjectsOfType<Screen>(true);
+    _screens.assign(screens.begin(), screens.end());
 }
 
 void ScreenController::OnDestroy() {
@@ -26,8 +27,10 @@ void ScreenController::OnDestroy() {
 }
 
 void ScreenController::ChangeScreenTo(engine::GameObject& screen) {
-    for (Screen* s : _screens) {
-        s->gameObject().SetActive(false);
+    for (const engine::Ref<Screen>& ref : _screens) {
+        if (Screen* s = ref.Get()) {
+            s->gameObject().SetActive(false);
+        }
     }
     screen.SetActive(true);
 }
@@ -36,8 +39,8 @@ void ScreenController::ShakeScreen(BonusName bonus, CellView* /*senderCellView*/
     if (bonus != BonusName::Bomb) {
         return;
     }
-    for (Screen* s : _screens) {
-        if (s->isActiveAndEnabled()) {
+    for (const engine::Ref<Screen>& ref : _screens) {
+        if (const Screen* s = ref.Get(); s != nullptr && s->isActiveAndEnabled()) {
             engine::DOShakePosition(s->transform(), kShakeSeconds, kShakeStrength, kShakeVibrato,
                                     kShakeRandomness, true);
         }

@@ -28,10 +28,10 @@ class ScreenController final : public engine::Component {
     void Start() override;
     void OnDestroy() override;
 
-    const std::vector<Screen*>& screens() const { return _screens; }
+    const std::vector<engine::Ref<Screen>>& screens() const { return _screens; }
 
   private:
-    std::vector<Screen*> _screens;
+    std::vector<engine::Ref<Screen>> _screens;
     std::shared_ptr<EventBusSO> _eventBus;
     engine::Subscription subscription_;
 };

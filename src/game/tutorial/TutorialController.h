@@ -31,7 +31,7 @@ class TutorialController final : public engine::Component {
     static constexpr float kFingerPressScale = FingerLoop::kPressScale;
 
     engine::Ref<GridController> gridController;
-    std::vector<engine::Button*> buttonsForOFF;
+    std::vector<engine::Ref<engine::Button>> buttonsForOFF;
     engine::Ref<engine::Button> restart;
     engine::Ref<engine::Button> plus;
     std::string fingerMove;             // the finger while it moves

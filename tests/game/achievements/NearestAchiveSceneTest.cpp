@@ -43,7 +43,8 @@ class AchievementBar : public GameSceneFixture {
     }
     int AllBoosters() {
         int total = 0;
-        for (const numbers::Bonus* b : numbers::BonusController::Instance()->ListBonus) {
+        for (const engine::Ref<numbers::Bonus>& b :
+             numbers::BonusController::Instance()->ListBonus) {
             total += b->Count();
         }
         return total;
@@ -110,8 +111,8 @@ TEST_F(AchievementBar, AnOfferedStepIsStoredAsOwedWithThePointsItTookUntilItsAdR
     ASSERT_TRUE(RewardAsked());
     const std::string owed = store.GetString("AchievementOwed");
     const numbers::Bonus* won = nullptr;
-    for (const numbers::Bonus* b : numbers::BonusController::Instance()->ListBonus) {
-        won = numbers::ToString(b->bonusName) == owed ? b : won;
+    for (const engine::Ref<numbers::Bonus>& b : numbers::BonusController::Instance()->ListBonus) {
+        won = numbers::ToString(b->bonusName) == owed ? b.Get() : won;
     }
     ASSERT_NE(won, nullptr) << "a booster's name: " << owed;
     EXPECT_EQ(store.GetInt("AchievementPoints", -1), 100) << "the points the step left";
