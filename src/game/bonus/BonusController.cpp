@@ -122,7 +122,7 @@ void BonusController::Use(BonusName name, GridModel* model, int i, GridControlle
     } else if (hint) {
         TutorialController* tutorial = TutorialController::Instance();
         if (tutorial != nullptr && tutorial->stage == Stages::None && hint->View1 != nullptr) {
-            tutorial->Tip(hint->View1, hint->View2);
+            tutorial->Tip(hint->View1.Get(), hint->View2.Get());
         }
     }
     if (eventBus) {
