@@ -401,7 +401,7 @@ void Alerts::EnsureStatusTapTarget() {
     }
     auto& tap = AlertError->gameObject().AddComponent<engine::Button>();
     tap.transition = engine::Button::Transition::None;
-    tap.onClick.AddPersistentListener([this] { Answer(kStatus); });
+    tap.onClick.AddPersistentListener(*this, [this] { Answer(kStatus); });
     statusTap_ = &tap;
 }
 

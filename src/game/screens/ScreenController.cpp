@@ -13,17 +13,12 @@ void ScreenController::Awake() {
 
 void ScreenController::Start() {
     if (_eventBus) {
-        subscription_ = _eventBus->onBonusUsing.Subscribe(
-            [this](BonusName bonus, CellView* sender) { ShakeScreen(bonus, sender); });
+        // The bus outlives the scene; the shake goes with this controller.
+        _eventBus->onBonusUsing.Subscribe(
+            *this, [this](BonusName bonus, CellView* sender) { ShakeScreen(bonus, sender); });
     }
     const std::vector<Screen*> screens = gameObject().world().FindObjectsOfType<Screen>(true);
     _screens.assign(screens.begin(), screens.end());
-}
-
-void ScreenController::OnDestroy() {
-    if (_eventBus && subscription_) {
-        _eventBus->onBonusUsing.Unsubscribe(subscription_);
-    }
 }
 
 void ScreenController::ChangeScreenTo(engine::GameObject& screen) {
