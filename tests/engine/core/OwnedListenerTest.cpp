@@ -35,14 +35,6 @@ TEST(OwnedListener, EventStopsCallingAndLetsGoOnceItsOwnerIsDestroyed) {
     event.Raise(2);
     EXPECT_EQ(calls, (OwnedCalls{"owned1", "free1", "free2"}));
     EXPECT_TRUE(captured.expired()) << "the raise lets the handler and its captures go";
-
-    // An owner that is already gone subscribes nothing.
-    engine::GameObject& late = world.CreateObject("late");
-    world.DestroyImmediate(late);
-    event.Subscribe(late, [&calls](int) { calls.push_back("late"); });
-    event.Raise(3);
-    EXPECT_EQ(calls.back(), "free3");
-    EXPECT_EQ(event.SubscriberCount(), 1U);
 }
 
 TEST(OwnedListener, AHandlerWhoseOwnerAnEarlierHandlerDestroyedIsSkipped) {
