@@ -131,7 +131,7 @@ void BM_HitchRestartWith6910Tiles(benchmark::State& state) {
         Scene scene(bench::WorstBoard());
         scene.controller().restart->Click();
         scene.host().Advance(0.5);
-        engine::Button* yes = numbers::DownloadPopUp::Instance()->YesBut;
+        engine::Button* yes = numbers::DownloadPopUp::Instance()->YesBut.Get();
         state.ResumeTiming();
         longest.push_back(scene.LongestFrame([&] { yes->Click(); }, 1.0));
     }

@@ -286,12 +286,10 @@ numbers::Bonus& MakeBooster(GameObject& parent, const std::string& name, float x
     AddImage(badge, Palette::Badge, 15.0F).raycastTarget = false;
     bonus.CountText = &AddText(badge, "0", 16.0F, Palette::White);
     // A tap selects the booster first; the controller's handlers come after.
-    auto* controller = parent.GetComponent<numbers::BonusController>();
-    button.onClick.AddPersistentListener([controller, &bonus] {
-        if (controller != nullptr) {
-            controller->SetBonusActive(bonus);
-        }
-    });
+    if (auto* controller = parent.GetComponent<numbers::BonusController>()) {
+        button.onClick.AddPersistentListener(
+            *controller, [controller, &bonus] { controller->SetBonusActive(bonus); });
+    }
     return bonus;
 }
 
@@ -539,9 +537,9 @@ void WireScreens(engine::World& world, GameObject& gameScreen, engine::Button& t
     auto& screens = screensObject.AddComponent<numbers::ScreenController>();
     GameObject* cards = achievements.screen;
     toAchievements.onClick.AddPersistentListener(
-        [&screens, cards] { screens.ChangeScreenTo(*cards); });
+        screens, [&screens, cards] { screens.ChangeScreenTo(*cards); });
     achievements.toGame->onClick.AddPersistentListener(
-        [&screens, &gameScreen] { screens.ChangeScreenTo(gameScreen); });
+        screens, [&screens, &gameScreen] { screens.ChangeScreenTo(gameScreen); });
 }
 
 // Effects over the screens: the bomb's explosion and the finger that shows moves.
@@ -617,7 +615,7 @@ void GameScene::Build(engine::World& world) {
     WireScreens(world, gameScreen, *topBar.toAchievements, achievements);
     engine::Image& finger = BuildEffects(canvas);
     numbers::Alerts& alerts = BuildAlerts(canvas, *sounds.dialogs);
-    topBar.daily->onClick.AddPersistentListener([&alerts] {
+    topBar.daily->onClick.AddPersistentListener(alerts, [&alerts] {
         if (auto* hook = alerts.GetComponent<numbers::TestAlert>()) {
             hook->GetDailyReward();
         }

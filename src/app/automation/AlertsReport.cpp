@@ -50,14 +50,14 @@ Json Message(const numbers::Alerts* alerts) {
     if (alerts == nullptr) {
         return {{"shown", false}, {"text", ""}, {"button", ""}, {"image", ""}};
     }
-    return {{"shown", Shown(alerts->DefaultAlert)},
-            {"text", TextOf(alerts->text)},
-            {"button", TextOf(ChildLabel(alerts->buttonText))},
-            {"image", PictureOf(alerts->image1)}};
+    return {{"shown", Shown(alerts->DefaultAlert.Get())},
+            {"text", TextOf(alerts->text.Get())},
+            {"button", TextOf(ChildLabel(alerts->buttonText.Get()))},
+            {"image", PictureOf(alerts->image1.Get())}};
 }
 
 Json YesNo(const numbers::Alerts* alerts, const numbers::DownloadPopUp* popUp) {
-    const engine::Animator* panel = alerts != nullptr ? alerts->DownloadAlert : nullptr;
+    const engine::Animator* panel = alerts != nullptr ? alerts->DownloadAlert.Get() : nullptr;
     if (popUp == nullptr) {
         return {{"shown", Shown(panel)},   {"main", ""}, {"mini", ""}, {"yes", ""}, {"no", ""},
                 {"yesInteractable", false}};
@@ -66,9 +66,9 @@ Json YesNo(const numbers::Alerts* alerts, const numbers::DownloadPopUp* popUp) {
     const engine::Text* noLabel =
         popUp->NoBut != nullptr ? popUp->NoBut->GetComponent<engine::Text>() : nullptr;
     return {{"shown", Shown(panel)},
-            {"main", TextOf(popUp->MainText)},
-            {"mini", TextOf(popUp->MiniText)},
-            {"yes", TextOf(ChildLabel(popUp->YesBut))},
+            {"main", TextOf(popUp->MainText.Get())},
+            {"mini", TextOf(popUp->MiniText.Get())},
+            {"yes", TextOf(ChildLabel(popUp->YesBut.Get()))},
             {"no", TextOf(noLabel)},
             {"yesInteractable", popUp->YesBut != nullptr && popUp->YesBut->IsInteractable()}};
 }
@@ -80,12 +80,12 @@ nlohmann::ordered_json DailyReport(const engine::World& world) {
     const numbers::DailyAlert* panel =
         alerts != nullptr ? alerts->GetComponent<numbers::DailyAlert>() : nullptr;
     const auto* timer = world.FindObjectOfType<numbers::Daily::TimerController>(true);
-    return {{"timer", timer != nullptr ? TextOf(timer->timer) : std::string()},
+    return {{"timer", timer != nullptr ? TextOf(timer->timer.Get()) : std::string()},
             {"interactable",
              timer != nullptr && timer->timerBut != nullptr && timer->timerBut->IsInteractable()},
-            {"shown", panel != nullptr && Shown(panel->Alert)},
-            {"title", panel != nullptr ? TextOf(panel->Title) : std::string()},
-            {"reward", panel != nullptr ? PictureOf(panel->GetBonusImage) : std::string()}};
+            {"shown", panel != nullptr && Shown(panel->Alert.Get())},
+            {"title", panel != nullptr ? TextOf(panel->Title.Get()) : std::string()},
+            {"reward", panel != nullptr ? PictureOf(panel->GetBonusImage.Get()) : std::string()}};
 }
 
 nlohmann::ordered_json AlertsReport() {

@@ -58,9 +58,9 @@ engine::Button* Booster(numbers::BonusName name) {
     return bonus != nullptr ? bonus->GetComponent<engine::Button>() : nullptr;
 }
 
-engine::Button* FromController(engine::Button* numbers::GridController::*button) {
+engine::Button* FromController(engine::Ref<engine::Button> numbers::GridController::*button) {
     numbers::GridController* controller = numbers::GridController::Instance();
-    return controller != nullptr ? controller->*button : nullptr;
+    return controller != nullptr ? (controller->*button).Get() : nullptr;
 }
 
 }  // namespace
@@ -78,17 +78,17 @@ const std::vector<NamedButton>& NamedButtons() {
         {"message",
          [](engine::World&) {
              numbers::Alerts* alerts = numbers::Alerts::AlertCall();
-             return alerts != nullptr ? alerts->buttonText : nullptr;
+             return alerts != nullptr ? alerts->buttonText.Get() : nullptr;
          }},
         {"yes",
          [](engine::World&) {
              numbers::DownloadPopUp* popUp = numbers::DownloadPopUp::Instance();
-             return popUp != nullptr ? popUp->YesBut : nullptr;
+             return popUp != nullptr ? popUp->YesBut.Get() : nullptr;
          }},
         {"no",
          [](engine::World&) {
              numbers::DownloadPopUp* popUp = numbers::DownloadPopUp::Instance();
-             return popUp != nullptr ? popUp->NoBut : nullptr;
+             return popUp != nullptr ? popUp->NoBut.Get() : nullptr;
          }},
         {"ad:close",
          [](engine::World& w) { return ButtonInside(w, "TestAdOverlay", "CloseButton"); }},
@@ -99,7 +99,7 @@ const std::vector<NamedButton>& NamedButtons() {
              numbers::Alerts* alerts = numbers::Alerts::AlertCall();
              auto* panel =
                  alerts != nullptr ? alerts->GetComponent<numbers::DailyAlert>() : nullptr;
-             return panel != nullptr ? panel->ButtonGet : nullptr;
+             return panel != nullptr ? panel->ButtonGet.Get() : nullptr;
          }},
         {"screen:game", [](engine::World& w) { return ButtonNamed(w, "ToGame"); }},
         {"screen:achievements", [](engine::World& w) { return ButtonNamed(w, "ToAchievements"); }},

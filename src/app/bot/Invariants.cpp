@@ -171,7 +171,7 @@ Observation ObserveGame() {
     }
     const engine::KeyValueStore& store = engine::KeyValueStore::Get();
     if (const numbers::BonusController* bonuses = numbers::BonusController::Instance()) {
-        for (const numbers::Bonus* bonus : bonuses->ListBonus) {
+        for (const engine::Ref<numbers::Bonus>& bonus : bonuses->ListBonus) {
             seen.boosterCounts.push_back(bonus->Count());
         }
     }

@@ -12,12 +12,7 @@ void Achievement::OnEnable() {
     Refresh();
     if (Score* score = Score::Instance()) {
         score_ = score;
-        const engine::Ref<Achievement> self(this);
-        newBest_ = score->onNewBest.Subscribe([self] {
-            if (Achievement* card = self.Get()) {
-                card->Refresh();
-            }
-        });
+        newBest_ = score->onNewBest.Subscribe(*this, [this] { Refresh(); });
     }
 }
 
@@ -47,12 +42,7 @@ void Achievement::Refresh() {
 
 void Achievement::Start() {
     if (auto* button = GetComponent<engine::Button>()) {
-        const engine::Ref<Achievement> self(this);
-        button->onClick.AddListener([self] {
-            if (const Achievement* card = self.Get()) {
-                card->ShowMessage();
-            }
-        });
+        button->onClick.AddListener(*this, [this] { ShowMessage(); });
     }
 }
 

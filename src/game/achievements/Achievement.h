@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include "engine/core/Object.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -21,9 +22,9 @@ class Achievement final : public engine::Component {
     static constexpr const char* kReachedMark = "\u2605";
     static constexpr const char* kLockedMark = "\u2014";
 
-    engine::Image* image = nullptr;
-    engine::Slider* slider = nullptr;  // the card's own bar; nothing drives it
-    engine::Text* mark = nullptr;      // a star once reached, a dash until then
+    engine::Ref<engine::Image> image;
+    engine::Ref<engine::Slider> slider;  // the card's own bar; nothing drives it
+    engine::Ref<engine::Text> mark;      // a star once reached, a dash until then
     bool open = false;
     int NeedScore = 0;
     std::string sprite;

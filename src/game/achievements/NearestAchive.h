@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "engine/core/Object.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -42,12 +43,12 @@ class NearestAchive final : public engine::Component, public engine::IInjectable
     static constexpr float kColourSeconds = 0.3F;
     static constexpr const char* kPlace = "NearestAchive";
 
-    engine::Slider* slider = nullptr;
+    engine::Ref<engine::Slider> slider;
     std::string tort;         // the side pictures of the reward dialog
     float LocalScore = 0.0F;  // the scene's value is where a player with nothing stored starts
     float StepToNext = 1000.0F;
     std::vector<ColorBytes> colors;
-    engine::Image* fill = nullptr;  // the bar's fill picture, coloured after each step
+    engine::Ref<engine::Image> fill;  // the bar's fill picture, coloured after each step
 
     static NearestAchive* Instance() { return instance_.Get(); }
 

@@ -55,12 +55,8 @@ void AdsController::Construct(std::shared_ptr<Morvane::Ads::CommandAdsFactory> /
         StartWithService();
         return;
     }
-    const engine::Ref<AdsController> self(this);
-    initSubscription_ = initializer->OnMediationInitialized().Subscribe([self] {
-        if (AdsController* controller = self.Get()) {
-            controller->StartWithService();
-        }
-    });
+    initSubscription_ =
+        initializer->OnMediationInitialized().Subscribe(*this, [this] { StartWithService(); });
 }
 
 void AdsController::StartWithService() {
@@ -83,13 +79,8 @@ void AdsController::Subscribe(AdType type, void (AdsController::*handler)(const 
     if (unit == nullptr) {
         return;
     }
-    const engine::Ref<AdsController> self(this);
-    const engine::Subscription s =
-        unit->OnAdRevenuePaid().Subscribe([self, handler](const AdInfo& info) {
-            if (AdsController* controller = self.Get()) {
-                (controller->*handler)(info);
-            }
-        });
+    const engine::Subscription s = unit->OnAdRevenuePaid().Subscribe(
+        *this, [this, handler](const AdInfo& info) { (this->*handler)(info); });
     subscriptions_.push_back({unit, s});
 }
 

@@ -36,12 +36,7 @@ void AdsInstaller::InstallBindings() {
         InitAds();
         return;
     }
-    const engine::Ref<AdsInstaller> self(this);
-    initializer.OnMediationInitialized().Subscribe([self] {
-        if (AdsInstaller* installer = self.Get()) {
-            installer->InitAds();
-        }
-    });
+    initializer.OnMediationInitialized().Subscribe(*this, [this] { InitAds(); });
     StartCoroutine(StopWaitingAfter(kLongestStartUpWait));
 }
 

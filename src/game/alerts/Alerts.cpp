@@ -32,7 +32,7 @@ void Alerts::Awake() {
 
 void Alerts::Update() {
     if (open_[kStatus]) {
-        const engine::Animator* status = AlertError;
+        const engine::Animator* status = AlertError.Get();
         if (status == nullptr || status->IsInState("Shown")) {
             statusShownFor_ += gameObject().world().time().deltaTime();
             if (statusShownFor_ >= kStatusSeconds) {
@@ -50,14 +50,14 @@ void Alerts::Update() {
 engine::Animator* Alerts::AnimatorOf(Panel panel) const {
     switch (panel) {
         case kMessage:
-            return DefaultAlert;
+            return DefaultAlert.Get();
         case kYesNo:
-            return DownloadAlert;
+            return DownloadAlert.Get();
         case kStatus:
-            return AlertError;
+            return AlertError.Get();
         case kDaily: {
             const DailyAlert* daily = GetComponent<DailyAlert>();
-            return daily != nullptr ? daily->Alert : nullptr;
+            return daily != nullptr ? daily->Alert.Get() : nullptr;
         }
         case kPanelCount:
             break;
@@ -216,11 +216,11 @@ PictureBand& Alerts::MessageBand() {
 
 PictureBand& Alerts::YesNoBand(DownloadPopUp& popUp) {
     if (!yesNoBand_) {
-        engine::Image* main = popUp.MainImage;
+        engine::Image* main = popUp.MainImage.Get();
         std::vector<const engine::GameObject*> pictures{main != nullptr ? &main->gameObject()
                                                                         : nullptr};
-        for (const engine::Image* side : popUp.AdditionalImages) {
-            if (side != nullptr) {
+        for (const engine::Ref<engine::Image>& ref : popUp.AdditionalImages) {
+            if (const engine::Image* side = ref.Get()) {
                 pictures.push_back(&side->gameObject());
             }
         }
@@ -240,7 +240,7 @@ void Alerts::ShowMessage(MessageCall call) {
         buttonText->onClick.RemoveAllListeners();  // what the scene wired stays
         // One listener that first takes the answer, so a second press while the panel closes
         // finds nothing to answer, and a dialog the action itself calls waits its turn.
-        buttonText->onClick.AddListener([this, method = std::move(call.method)] {
+        buttonText->onClick.AddListener(*this, [this, method = std::move(call.method)] {
             if (!Answer(kMessage)) {
                 return;
             }
@@ -255,17 +255,12 @@ void Alerts::ShowMessage(MessageCall call) {
     if (text != nullptr) {
         text->text = call.text;
     }
-    if (engine::Text* label = LabelOf(buttonText)) {
+    if (engine::Text* label = LabelOf(buttonText.Get())) {
         label->text = call.button;
     }
     if (call.confetti) {
         Wait::Stop(pendingConfetti_);
-        const engine::Ref<Alerts> self(this);
-        pendingConfetti_ = Wait::ForSeconds(kConfettiDelay, [self] {
-            if (Alerts* alerts = self.Get()) {
-                alerts->StartConfetti();
-            }
-        });
+        pendingConfetti_ = Wait::ForSeconds(*this, kConfettiDelay, [this] { StartConfetti(); });
     } else {
         // A confetti still waiting to start belongs to the message this one replaces.
         Wait::Stop(pendingConfetti_);
@@ -348,7 +343,7 @@ void Alerts::ShowYesNo(YesNoCall call) {
     if (popUp->MainText != nullptr) {
         popUp->MainText->text = call.mainText;
     }
-    if (engine::Text* yesLabel = LabelOf(popUp->YesBut)) {
+    if (engine::Text* yesLabel = LabelOf(popUp->YesBut.Get())) {
         yesLabel->text = call.yesLabel;
     }
     if (popUp->NoBut != nullptr) {
@@ -356,7 +351,8 @@ void Alerts::ShowYesNo(YesNoCall call) {
             noLabel->text = call.noLabel;
         }
     }
-    for (engine::Image* picture : popUp->AdditionalImages) {
+    for (const engine::Ref<engine::Image>& ref : popUp->AdditionalImages) {
+        engine::Image* picture = ref.Get();
         if (picture == nullptr) {
             continue;
         }
@@ -405,7 +401,7 @@ void Alerts::EnsureStatusTapTarget() {
     }
     auto& tap = AlertError->gameObject().AddComponent<engine::Button>();
     tap.transition = engine::Button::Transition::None;
-    tap.onClick.AddPersistentListener([this] { Answer(kStatus); });
+    tap.onClick.AddPersistentListener(*this, [this] { Answer(kStatus); });
     statusTap_ = &tap;
 }
 

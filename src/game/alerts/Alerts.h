@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include "engine/core/Object.h"
 
 #include "engine/core/Component.h"
 #include "engine/time/Routine.h"
@@ -45,26 +46,26 @@ class Alerts final : public engine::Component {
             if (waitingYes != nullptr) {
                 return waitingYes;
             }
-            return downloadPopUp ? downloadPopUp->YesBut : nullptr;
+            return downloadPopUp ? downloadPopUp->YesBut.Get() : nullptr;
         }
         engine::Button* No() const {
             if (waitingNo != nullptr) {
                 return waitingNo;
             }
-            return downloadPopUp ? downloadPopUp->NoBut : nullptr;
+            return downloadPopUp ? downloadPopUp->NoBut.Get() : nullptr;
         }
     };
 
-    AudioSourcePlayer* sourcePlayer = nullptr;
-    engine::GameObject* Confetti = nullptr;
-    engine::Image* image1 = nullptr;
-    engine::Text* text = nullptr;
-    engine::Button* buttonText = nullptr;  // its first child carries the label
-    engine::Animator* DefaultAlert = nullptr;
-    engine::Animator* AlertError = nullptr;
-    engine::Animator* DownloadAlert = nullptr;
-    engine::Image* image = nullptr;
-    engine::Text* alertText = nullptr;
+    engine::Ref<AudioSourcePlayer> sourcePlayer;
+    engine::Ref<engine::GameObject> Confetti;
+    engine::Ref<engine::Image> image1;
+    engine::Ref<engine::Text> text;
+    engine::Ref<engine::Button> buttonText;  // its first child carries the label
+    engine::Ref<engine::Animator> DefaultAlert;
+    engine::Ref<engine::Animator> AlertError;
+    engine::Ref<engine::Animator> DownloadAlert;
+    engine::Ref<engine::Image> image;
+    engine::Ref<engine::Text> alertText;
     std::string err;
     std::string suc;
 

@@ -12,10 +12,10 @@ void DownloadPopUp::Awake() {
 
 void DownloadPopUp::Start() {
     if (YesBut != nullptr) {
-        YesBut->onClick.AddListener([this] { PressYes(); });
+        YesBut->onClick.AddListener(*this, [this] { PressYes(); });
     }
     if (NoBut != nullptr) {
-        NoBut->onClick.AddListener([this] { PressNo(); });
+        NoBut->onClick.AddListener(*this, [this] { PressNo(); });
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+#include "engine/core/Object.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -17,12 +18,12 @@ class DownloadPopUp final : public engine::Component {
   public:
     engine::Event<> Yes;
     engine::Event<> No;
-    engine::Button* YesBut = nullptr;  // its label is the text of its first child
-    engine::Button* NoBut = nullptr;   // itself a text: its label is its own text
-    engine::Text* MainText = nullptr;
-    engine::Text* MiniText = nullptr;
-    engine::Image* MainImage = nullptr;
-    std::vector<engine::Image*> AdditionalImages;
+    engine::Ref<engine::Button> YesBut;  // its label is the text of its first child
+    engine::Ref<engine::Button> NoBut;   // itself a text: its label is its own text
+    engine::Ref<engine::Text> MainText;
+    engine::Ref<engine::Text> MiniText;
+    engine::Ref<engine::Image> MainImage;
+    std::vector<engine::Ref<engine::Image>> AdditionalImages;
 
     static DownloadPopUp* Instance() { return instance_.Get(); }
 

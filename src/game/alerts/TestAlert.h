@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 namespace numbers {
 
@@ -9,7 +10,7 @@ class Alerts;
 // The daily reward button's hook into the dialogs.
 class TestAlert final : public engine::Component {
   public:
-    Alerts* alerts = nullptr;
+    engine::Ref<Alerts> alerts;
 
     void GetDailyReward();
 };

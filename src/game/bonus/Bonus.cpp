@@ -101,12 +101,7 @@ void Bonus::Awake() {
 
 void Bonus::Start() {
     if (auto* button = GetComponent<engine::Button>()) {
-        const engine::Ref<Bonus> self(this);
-        button->onClick.AddListener([self] {
-            if (Bonus* bonus = self.Get()) {
-                bonus->OnTapped();
-            }
-        });
+        button->onClick.AddListener(*this, [this] { OnTapped(); });
     }
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include "engine/core/Object.h"
 
 #include "engine/core/Component.h"
 #include "engine/di/DiContainer.h"
@@ -28,9 +29,9 @@ using BonusDo = std::function<void(GridModel* model, int i, GridModel* newModel,
 class Bonus final : public engine::Component, public engine::IInjectable {
   public:
     bool isLog = false;
-    std::string cry;                       // the picture beside the offer of an empty booster
-    engine::GameObject* Border = nullptr;  // the selection frame, if any
-    engine::Text* CountText = nullptr;
+    std::string cry;                         // the picture beside the offer of an empty booster
+    engine::Ref<engine::GameObject> Border;  // the selection frame, if any
+    engine::Ref<engine::Text> CountText;
     std::string MainSprite;  // this booster's picture in dialogs
     bool Active = false;
     BonusName bonusName = BonusName::Tip;

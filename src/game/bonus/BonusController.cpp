@@ -59,7 +59,8 @@ void BonusController::Awake() {
 }
 
 void BonusController::Start() {
-    ListBonus = gameObject().GetComponentsInChildren<Bonus>();
+    const std::vector<Bonus*> found = gameObject().GetComponentsInChildren<Bonus>();
+    ListBonus.assign(found.begin(), found.end());
     if (ListBonus.size() != kBoosterCount) {
         engine::Debug::LogError("BonusController expects four boosters, found " +
                                 std::to_string(ListBonus.size()));
@@ -121,7 +122,7 @@ void BonusController::Use(BonusName name, GridModel* model, int i, GridControlle
     } else if (hint) {
         TutorialController* tutorial = TutorialController::Instance();
         if (tutorial != nullptr && tutorial->stage == Stages::None && hint->View1 != nullptr) {
-            tutorial->Tip(hint->View1, hint->View2);
+            tutorial->Tip(hint->View1.Get(), hint->View2.Get());
         }
     }
     if (eventBus) {
@@ -175,15 +176,17 @@ void BonusController::PlayUseSound(BonusName name) const {
 }
 
 void BonusController::SetBonusActive(Bonus& bonus) {
-    for (Bonus* b : ListBonus) {
-        b->SetActive(false);
+    for (const engine::Ref<Bonus>& ref : ListBonus) {
+        if (Bonus* b = ref.Get()) {
+            b->SetActive(false);
+        }
     }
     bonus.SetActive(true);
 }
 
 Bonus* BonusController::GetBonusActive() const {
-    for (Bonus* b : ListBonus) {
-        if (b->Active) {
+    for (const engine::Ref<Bonus>& ref : ListBonus) {
+        if (Bonus* b = ref.Get(); b != nullptr && b->Active) {
             return b;
         }
     }
@@ -191,8 +194,8 @@ Bonus* BonusController::GetBonusActive() const {
 }
 
 Bonus* BonusController::GetBonusByName(BonusName name) const {
-    for (Bonus* b : ListBonus) {
-        if (b->bonusName == name) {
+    for (const engine::Ref<Bonus>& ref : ListBonus) {
+        if (Bonus* b = ref.Get(); b != nullptr && b->bonusName == name) {
             return b;
         }
     }
@@ -201,7 +204,7 @@ Bonus* BonusController::GetBonusByName(BonusName name) const {
 
 Bonus* BonusController::At(BonusName name) const {
     const auto index = static_cast<std::size_t>(name);
-    return index < ListBonus.size() ? ListBonus[index] : nullptr;
+    return index < ListBonus.size() ? ListBonus[index].Get() : nullptr;
 }
 
 Bonus* BonusController::GetRandomBonus() const {
@@ -209,7 +212,8 @@ Bonus* BonusController::GetRandomBonus() const {
         return nullptr;
     }
     return ListBonus[static_cast<std::size_t>(
-        engine::Random::Range(0, static_cast<int>(ListBonus.size())))];
+                         engine::Random::Range(0, static_cast<int>(ListBonus.size())))]
+        .Get();
 }
 
 void BonusController::ShowAdsAndGetAllBonuses() {
@@ -224,7 +228,7 @@ void BonusController::ShowAdsAndGetAllBonuses() {
                 return;
             }
             const PrefsController::SaveBatch oneMoment;
-            for (Bonus* bonus : controller->ListBonus) {
+            for (const engine::Ref<Bonus>& bonus : controller->ListBonus) {
                 bonus->SetCount(engine::SaturatingAdd(bonus->Count(), 1));
             }
             PrefsController::Save();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <vector>
+#include "engine/core/Object.h"
 
 #include "engine/core/Component.h"
 #include "engine/di/DiContainer.h"
@@ -23,8 +24,8 @@ class AudioSourcePlayer;
 // loads their stored counts and gives each what using it does.
 class BonusController final : public engine::Component, public engine::IInjectable {
   public:
-    AudioSourcePlayer* sourcePlayer = nullptr;
-    std::vector<Bonus*> ListBonus;
+    engine::Ref<AudioSourcePlayer> sourcePlayer;
+    std::vector<engine::Ref<Bonus>> ListBonus;
     std::shared_ptr<EventBusSO> eventBus;
 
     static BonusController* Instance() { return instance_.Get(); }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <utility>
+
+#include "engine/core/Object.h"
+
 namespace numbers {
 
 class CellView;
@@ -7,12 +11,12 @@ class CellView;
 // What the hint found: the two tiles of a pair that clears, the earlier one first; both null
 // when nothing on the board clears.
 struct TipData {
-    TipData(bool isActive, CellView* view1, CellView* view2)
-        : IsActive(isActive), View1(view1), View2(view2) {}
+    TipData(bool isActive, engine::Ref<CellView> view1, engine::Ref<CellView> view2)
+        : IsActive(isActive), View1(std::move(view1)), View2(std::move(view2)) {}
 
     bool IsActive = false;
-    CellView* View1 = nullptr;
-    CellView* View2 = nullptr;
+    engine::Ref<CellView> View1;
+    engine::Ref<CellView> View2;
 };
 
 }  // namespace numbers

@@ -75,7 +75,7 @@ std::optional<int> CellClickController::AimableIndex(const GridModel& grid) cons
         return std::nullopt;
     }
     const CellModel& cell = grid.GetCellByIndex(index);
-    if (!cell.IsLive() || cell.GetView() != thisCellView) {
+    if (!cell.IsLive() || cell.GetView() != thisCellView.Get()) {
         return std::nullopt;
     }
     return index;
@@ -121,12 +121,7 @@ void CellClickController::OnPointerExit(engine::PointerEventData& /*eventData*/)
         activate = false;
         return;
     }
-    const engine::Ref<CellClickController> self(this);
-    Wait::NextFrame([self] {
-        if (CellClickController* tile = self.Get()) {
-            tile->activate = false;
-        }
-    });
+    Wait::NextFrame(*this, [this] { activate = false; });
 }
 
 void CellClickController::Detonate() {
@@ -148,7 +143,7 @@ void CellClickController::Detonate() {
         Wait::ForSeconds(delay, [] { Vibration::Medium(true); });
     }
     if (Bonus* bomb = ArmedBomb(); bomb != nullptr && bomb->Do()) {
-        bomb->Do()(&controller->gridModel, *index, nullptr, nullptr, thisCellView);
+        bomb->Do()(&controller->gridModel, *index, nullptr, nullptr, thisCellView.Get());
     }
     activate = false;
     controller->RemoveRow(false);

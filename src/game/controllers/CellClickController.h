@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <vector>
+#include "engine/core/Object.h"
 
 #include "engine/core/Component.h"
 #include "engine/ui/PointerHandlers.h"
@@ -20,7 +21,7 @@ class CellClickController final : public engine::Component,
                                   public engine::IPointerUpHandler,
                                   public engine::IPointerClickHandler {
   public:
-    CellView* thisCellView = nullptr;
+    engine::Ref<CellView> thisCellView;
     bool activate = false;
 
     // The live positions the bomb reaches from position p on this board (9 columns).

@@ -18,7 +18,7 @@ class CellView;
 // that however an aim ends the board can scroll again.
 class ClickController final : public engine::Component {
   public:
-    AudioSourcePlayer* sourcePlayer = nullptr;
+    engine::Ref<AudioSourcePlayer> sourcePlayer;
     std::function<void(CellView&, CellView&)> OnSelectedTwoCell;
 
     // While a dialog is on screen, opening, closing or waiting, the board takes no input: its

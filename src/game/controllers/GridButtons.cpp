@@ -22,16 +22,16 @@ Bonus* BonusOn(engine::Button* button) {
 
 void GridController::WireButtons() {
     if (undo != nullptr) {
-        undo->onClick.AddListener([this] { OnUndoPressed(); });
+        undo->onClick.AddListener(*this, [this] { OnUndoPressed(); });
     }
     if (tip != nullptr) {
-        tip->onClick.AddListener([this] { OnTipPressed(); });
+        tip->onClick.AddListener(*this, [this] { OnTipPressed(); });
     }
     if (restart != nullptr) {
-        restart->onClick.AddListener([this] { OnRestartPressed(); });
+        restart->onClick.AddListener(*this, [this] { OnRestartPressed(); });
     }
     if (addNewNumbers != nullptr) {
-        addNewNumbers->onClick.AddListener([this] { AddNewNumbers(); });
+        addNewNumbers->onClick.AddListener(*this, [this] { AddNewNumbers(); });
     }
 }
 
@@ -71,7 +71,7 @@ void GridController::OnRestartPressed() {
 }
 
 void GridController::OnUndoPressed() {
-    Bonus* bonus = BonusOn(undo);
+    Bonus* bonus = BonusOn(undo.Get());
     if (bonus != nullptr && bonus->GetActive()) {
         std::optional<GridModel> previous = savedGrids.UndoGridModel();
         OnBonusUndoActivate(bonus, previous ? &*previous : nullptr);
@@ -81,7 +81,7 @@ void GridController::OnUndoPressed() {
 }
 
 void GridController::OnTipPressed() {
-    OnBonusTipsActivate(BonusOn(tip), &gridModel);
+    OnBonusTipsActivate(BonusOn(tip.Get()), &gridModel);
 }
 
 void GridController::OnBonusUndoActivate(Bonus* bonus, GridModel* newGridModel) {

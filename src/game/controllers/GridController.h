@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <vector>
+#include "engine/core/Object.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/World.h"
@@ -42,13 +43,13 @@ class GridController final : public engine::Component, public engine::IInjectabl
 
     // Design data.
     engine::Template DynamicScoreTemplate;
-    engine::Button* restart = nullptr;
-    engine::Button* addNewNumbers = nullptr;
-    engine::Button* undo = nullptr;
-    engine::Button* tip = nullptr;
-    AudioSourcePlayer* sourcePlayer = nullptr;
-    engine::GameObject* GridTransform = nullptr;
-    LevelSettings* levelSettings = nullptr;
+    engine::Ref<engine::Button> restart;
+    engine::Ref<engine::Button> addNewNumbers;
+    engine::Ref<engine::Button> undo;
+    engine::Ref<engine::Button> tip;
+    engine::Ref<AudioSourcePlayer> sourcePlayer;
+    engine::Ref<engine::GameObject> GridTransform;
+    engine::Ref<LevelSettings> levelSettings;
     std::shared_ptr<EventBusSO> eventBusSo;
 
     SavedGrids savedGrids;
@@ -122,7 +123,7 @@ class GridController final : public engine::Component, public engine::IInjectabl
 
     // The board's life, and the tile of every cell by the cell's position, kept in step with
     // the board.
-    GridGenerator* _gridGenerator = nullptr;
+    engine::Ref<GridGenerator> _gridGenerator;
     std::vector<engine::Ref<CellView>> _cellViews;
     std::shared_ptr<IBoardEffects> effects_;
     std::shared_ptr<Morvane::Ads::IAdsService> adsService_;

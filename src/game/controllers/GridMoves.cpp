@@ -36,7 +36,7 @@ void GridController::OnSelectedTwoCells(CellView& cellView1, CellView& cellView2
     const PrefsController::SaveBatch oneMoment;
     if (gridModel.Calculate(cellView1.Index(), cellView2.Index())) {
         boardIsPlayers_ = true;
-        Play(sourcePlayer, &AudioFilesSO::CollectPair);
+        Play(sourcePlayer.Get(), &AudioFilesSO::CollectPair);
         PlusScore(cellView2.transform().position(), kPairPoints);
         RemoveRow(true);
         RecordSnapshot();
@@ -133,7 +133,7 @@ void GridController::RemoveRow(bool addScore) {
         }
         // Restarting the clip once per moved tile on one source is heard as one sound.
         if (moved) {
-            Play(controller->sourcePlayer, &AudioFilesSO::DeleteLine);
+            Play(controller->sourcePlayer.Get(), &AudioFilesSO::DeleteLine);
         }
         controller->CheckGameEnd();
     };

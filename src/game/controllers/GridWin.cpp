@@ -52,7 +52,7 @@ void GridController::SettleWin() {
         eventBusSo->OnComplete.Raise();
     }
     if (BonusController* bonuses = BonusController::Instance()) {
-        for (Bonus* bonus : bonuses->ListBonus) {
+        for (const engine::Ref<Bonus>& bonus : bonuses->ListBonus) {
             bonus->SetCount(engine::SaturatingAdd(bonus->Count(), 1));
         }
     }

@@ -33,12 +33,7 @@ int DailyAlert::NextEntry() {
 
 void DailyAlert::Start() {
     if (ButtonGet != nullptr) {
-        const engine::Ref<DailyAlert> self(this);
-        ButtonGet->onClick.AddListener([self] {
-            if (DailyAlert* daily = self.Get()) {
-                daily->Claim();
-            }
-        });
+        ButtonGet->onClick.AddListener(*this, [this] { Claim(); });
     }
 }
 

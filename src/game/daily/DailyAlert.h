@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -18,13 +19,13 @@ class DailyAlert final : public engine::Component {
     static constexpr int kLastEntry = 14;  // the table's cycle: entries 0 to 14
     static constexpr int kPeriodHours = 8;
 
-    engine::Animator* Alert = nullptr;
-    engine::Image* GetBonusImage = nullptr;
-    engine::Text* Title = nullptr;
-    engine::Text* Day = nullptr;
-    engine::Button* ButtonGet = nullptr;
-    ::numbers::BonusController* BonusController = nullptr;  // the booster manager
-    AudioSourcePlayer* sourcePlayer = nullptr;
+    engine::Ref<engine::Animator> Alert;
+    engine::Ref<engine::Image> GetBonusImage;
+    engine::Ref<engine::Text> Title;
+    engine::Ref<engine::Text> Day;
+    engine::Ref<engine::Button> ButtonGet;
+    engine::Ref<::numbers::BonusController> BonusController;  // the booster manager
+    engine::Ref<AudioSourcePlayer> sourcePlayer;
 
     void Hide();
     void Open();

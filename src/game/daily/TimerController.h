@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <string>
+#include "engine/core/Object.h"
 
 #include "engine/core/Component.h"
 #include "engine/time/WallClock.h"
@@ -14,8 +15,8 @@ namespace numbers::Daily {
 // due.
 class TimerController final : public engine::Component {
   public:
-    engine::Button* timerBut = nullptr;
-    engine::Text* timer = nullptr;
+    engine::Ref<engine::Button> timerBut;
+    engine::Ref<engine::Text> timer;
 
     // The next reward's time less the local time now; zero or less when it is due.
     std::chrono::microseconds GetTimeLeft() const;

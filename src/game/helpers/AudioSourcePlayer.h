@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "game/scriptables/AudioFilesSO.h"
 
 namespace numbers {
@@ -16,10 +17,10 @@ class AudioSourcePlayer final : public engine::Component {
     void OnPause();
     void OnReturn();
 
-    engine::AudioSource* source() const { return _source; }
+    engine::AudioSource* source() const { return _source.Get(); }
 
   private:
-    engine::AudioSource* _source = nullptr;
+    engine::Ref<engine::AudioSource> _source;
 };
 
 }  // namespace numbers

@@ -32,19 +32,9 @@ void LevelSettings::Awake() {
     if (!eventBusSo) {
         return;
     }
-    // The bus outlives scenes and these handlers are never removed: they hold this component
-    // by a liveness handle and do nothing once it is gone.
-    const engine::Ref<LevelSettings> self(this);
-    eventBusSo->OnComplete.Subscribe([self] {
-        if (LevelSettings* settings = self.Get()) {
-            settings->NextLevel();
-        }
-    });
-    eventBusSo->OnReload.Subscribe([self] {
-        if (LevelSettings* settings = self.Get()) {
-            settings->PreviousLevel();
-        }
-    });
+    // The bus outlives scenes; these handlers go with this component.
+    eventBusSo->OnComplete.Subscribe(*this, [this] { NextLevel(); });
+    eventBusSo->OnReload.Subscribe(*this, [this] { PreviousLevel(); });
 }
 
 void LevelSettings::Init() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <vector>
+#include "engine/core/Object.h"
 
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Component.h"
@@ -38,7 +39,7 @@ class LevelSettings final : public engine::Component {
   private:
     void Init();
 
-    ViewSimpleLevel* _viewSimpleLevel = nullptr;
+    engine::Ref<ViewSimpleLevel> _viewSimpleLevel;
 };
 
 }  // namespace numbers

@@ -36,12 +36,8 @@ void DynamicScore::OnEnable() {
     } else {
         Fly(std::nullopt);
     }
-    const engine::Ref<engine::GameObject> self(&gameObject());
-    Wait::ForSeconds(kLifetime, [self] {
-        if (engine::GameObject* label = self.Get()) {
-            label->world().Destroy(*label);
-        }
-    });
+    engine::GameObject& label = gameObject();
+    Wait::ForSeconds(label, kLifetime, [&label] { label.world().Destroy(label); });
 }
 
 void DynamicScore::SetScoreInt(int value) {

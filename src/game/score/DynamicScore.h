@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 #include <vector>
+#include "engine/core/Object.h"
 
 #include "engine/core/Component.h"
 #include "engine/tween/Tween.h"
@@ -45,7 +46,7 @@ class DynamicScore final : public engine::Component {
     std::vector<FloatingPath> LabelsBeside() const;
     std::optional<engine::Rect> ScreenArea() const;
 
-    engine::Text* score = nullptr;
+    engine::Ref<engine::Text> score;
     std::shared_ptr<engine::Tween> flight_;
     std::optional<FloatingPath> path_;
     // Each graphic with its own alpha, which the fade scales.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Object.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/Text.h"
 
@@ -15,7 +16,7 @@ class AudioSourcePlayer;
 // shows again it rolls on to the total.
 class Score final : public engine::Component {
   public:
-    AudioSourcePlayer* sourcePlayer = nullptr;  // kept for the scene; the counter plays nothing
+    engine::Ref<AudioSourcePlayer> sourcePlayer;  // kept for the scene; the counter plays nothing
 
     // Raised when a total is stored that beats the best score, after it is stored.
     engine::Event<> onNewBest;
@@ -43,7 +44,7 @@ class Score final : public engine::Component {
     void Roll();
     void Show(int shown);
 
-    engine::Text* _score = nullptr;
+    engine::Ref<engine::Text> _score;
     int _scoreInt = 0;
     int _scoreIntTo = 0;
     int _rollingTo = 0;       // the total of the last roll that started

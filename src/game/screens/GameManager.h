@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 namespace numbers {
 
@@ -12,7 +13,7 @@ class GameManager final : public engine::Component {
   public:
     static constexpr int kFrameRate = 120;
 
-    AudioSourcePlayer* sourcePlayer = nullptr;
+    engine::Ref<AudioSourcePlayer> sourcePlayer;
 
     static GameManager* Instance() { return instance_.Get(); }
 

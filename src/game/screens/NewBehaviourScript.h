@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/ui/Animator.h"
 
 namespace numbers {
@@ -16,7 +17,7 @@ class NewBehaviourScript final : public engine::Component {
     }
 
   private:
-    engine::Animator* _animator = nullptr;
+    engine::Ref<engine::Animator> _animator;
 };
 
 }  // namespace numbers

@@ -13,21 +13,19 @@ void ScreenController::Awake() {
 
 void ScreenController::Start() {
     if (_eventBus) {
-        subscription_ = _eventBus->onBonusUsing.Subscribe(
-            [this](BonusName bonus, CellView* sender) { ShakeScreen(bonus, sender); });
+        // The bus outlives the scene; the shake goes with this controller.
+        _eventBus->onBonusUsing.Subscribe(
+            *this, [this](BonusName bonus, CellView* sender) { ShakeScreen(bonus, sender); });
     }
-    _screens = gameObject().world().FindObjectsOfType<Screen>(true);
-}
-
-void ScreenController::OnDestroy() {
-    if (_eventBus && subscription_) {
-        _eventBus->onBonusUsing.Unsubscribe(subscription_);
-    }
+    const std::vector<Screen*> screens = gameObject().world().FindObjectsOfType<Screen>(true);
+    _screens.assign(screens.begin(), screens.end());
 }
 
 void ScreenController::ChangeScreenTo(engine::GameObject& screen) {
-    for (Screen* s : _screens) {
-        s->gameObject().SetActive(false);
+    for (const engine::Ref<Screen>& ref : _screens) {
+        if (Screen* s = ref.Get()) {
+            s->gameObject().SetActive(false);
+        }
     }
     screen.SetActive(true);
 }
@@ -36,8 +34,8 @@ void ScreenController::ShakeScreen(BonusName bonus, CellView* /*senderCellView*/
     if (bonus != BonusName::Bomb) {
         return;
     }
-    for (Screen* s : _screens) {
-        if (s->isActiveAndEnabled()) {
+    for (const engine::Ref<Screen>& ref : _screens) {
+        if (const Screen* s = ref.Get(); s != nullptr && s->isActiveAndEnabled()) {
             engine::DOShakePosition(s->transform(), kShakeSeconds, kShakeStrength, kShakeVibrato,
                                     kShakeRandomness, true);
         }

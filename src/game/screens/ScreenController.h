@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
+#include "engine/core/Object.h"
 #include "game/bonus/BonusName.h"
 #include "game/scriptables/EventBusSO.h"
 
@@ -26,14 +26,12 @@ class ScreenController final : public engine::Component {
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
-    const std::vector<Screen*>& screens() const { return _screens; }
+    const std::vector<engine::Ref<Screen>>& screens() const { return _screens; }
 
   private:
-    std::vector<Screen*> _screens;
+    std::vector<engine::Ref<Screen>> _screens;
     std::shared_ptr<EventBusSO> _eventBus;
-    engine::Subscription subscription_;
 };
 
 }  // namespace numbers

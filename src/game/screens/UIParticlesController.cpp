@@ -10,17 +10,13 @@ void UIParticlesController::Awake() {
     if (!bus) {
         return;
     }
-    // The bus outlives the scene and this handler stays: it holds the component by a liveness
-    // handle and does nothing once the component is gone.
-    const engine::Ref<UIParticlesController> self(this);
-    bus->onBonusUsing.Subscribe([self](BonusName bonus, CellView* sender) {
-        UIParticlesController* controller = self.Get();
-        if (controller == nullptr || bonus != BonusName::Bomb || sender == nullptr ||
-            !controller->vfxNumberExplosionTemplate) {
+    // The bus outlives the scene; this handler goes with the component.
+    bus->onBonusUsing.Subscribe(*this, [this](BonusName bonus, CellView* sender) {
+        if (bonus != BonusName::Bomb || sender == nullptr || !vfxNumberExplosionTemplate) {
             return;
         }
-        engine::GameObject& boom = controller->gameObject().world().Instantiate(
-            controller->vfxNumberExplosionTemplate, &controller->gameObject());
+        engine::GameObject& boom =
+            gameObject().world().Instantiate(vfxNumberExplosionTemplate, &gameObject());
         boom.transform().SetPosition(sender->transform().position());
         boom.transform().localRotation = 0.0F;
     });

@@ -305,8 +305,8 @@ void TutorialController::OnlyCells(const std::vector<int>& cells) {
 }
 
 void TutorialController::SetInteractableForOFFButtons(bool inter) {
-    for (engine::Button* button : buttonsForOFF) {
-        if (button != nullptr) {
+    for (const engine::Ref<engine::Button>& ref : buttonsForOFF) {
+        if (engine::Button* button = ref.Get()) {
             button->set_interactable(inter);
         }
     }

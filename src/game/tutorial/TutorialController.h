@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "engine/core/Object.h"
 
 #include "engine/core/Component.h"
 #include "engine/ui/Button.h"
@@ -29,10 +30,10 @@ class TutorialController final : public engine::Component {
     static constexpr float kFingerPressSeconds = FingerLoop::kPressSeconds;
     static constexpr float kFingerPressScale = FingerLoop::kPressScale;
 
-    GridController* gridController = nullptr;
-    std::vector<engine::Button*> buttonsForOFF;
-    engine::Button* restart = nullptr;
-    engine::Button* plus = nullptr;
+    engine::Ref<GridController> gridController;
+    std::vector<engine::Ref<engine::Button>> buttonsForOFF;
+    engine::Ref<engine::Button> restart;
+    engine::Ref<engine::Button> plus;
     std::string fingerMove;             // the finger while it moves
     std::string fingerClick;            // the finger while it presses
     engine::Ref<engine::Image> finger;  // null once it is gone (the scene closing)

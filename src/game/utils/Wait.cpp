@@ -38,6 +38,28 @@ engine::RoutineHandle Wait::NextFrame(std::function<void()> onComplete) {
     return Instance().StartCoroutine(EnumeratorNextFrame(std::move(onComplete)));
 }
 
+std::function<void()> Wait::WhileAlive(const engine::Object& owner,
+                                       std::function<void()> onComplete) {
+    if (!onComplete) {
+        return {};
+    }
+    return [life = owner.LifeToken(), call = std::move(onComplete)] {
+        if (!life.expired()) {
+            call();
+        }
+    };
+}
+
+engine::RoutineHandle Wait::ForSeconds(const engine::Object& owner, float seconds,
+                                       std::function<void()> onComplete) {
+    return ForSeconds(seconds, WhileAlive(owner, std::move(onComplete)));
+}
+
+engine::RoutineHandle Wait::NextFrame(const engine::Object& owner,
+                                      std::function<void()> onComplete) {
+    return NextFrame(WhileAlive(owner, std::move(onComplete)));
+}
+
 void Wait::Stop(engine::RoutineHandle handle) {
     if (Wait* host = _instance.Get()) {
         host->StopCoroutine(handle);

@@ -52,12 +52,9 @@ void CellView::DeactivateImmediate() {
 
 void CellView::Deactivate() {
     CancelPendingHide();
-    const engine::Ref<CellView> self(this);
-    pendingHide_ = Wait::ForSeconds(kHighlightHold, [self] {
-        if (CellView* view = self.Get()) {
-            view->pendingHide_ = {};
-            view->DeactivateImmediate();
-        }
+    pendingHide_ = Wait::ForSeconds(*this, kHighlightHold, [this] {
+        pendingHide_ = {};
+        DeactivateImmediate();
     });
 }
 
@@ -160,12 +157,8 @@ void CellView::DestroyCurrView() {
     if (GridController* controller = GridController::Instance()) {
         controller->RemoveView(*this);
     }
-    const engine::Ref<engine::GameObject> object(&gameObject());
-    Wait::NextFrame([object] {
-        if (engine::GameObject* o = object.Get()) {
-            o->world().Destroy(*o);
-        }
-    });
+    engine::GameObject& object = gameObject();
+    Wait::NextFrame(object, [&object] { object.world().Destroy(object); });
 }
 
 void CellView::SetSprite(const std::string& sprite) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include "engine/core/Object.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -23,8 +24,8 @@ class CellView final : public engine::Component,
                        public engine::IPointerUpHandler {
   public:
     // Design data: the highlight behind the digit and the delete animation's colours.
-    engine::Image* background = nullptr;
-    engine::Text* weight = nullptr;  // found at creation: the text of the third child
+    engine::Ref<engine::Image> background;
+    engine::Ref<engine::Text> weight;  // found at creation: the text of the third child
     engine::Color colorStartDelete = engine::Color::Rgb(0xFFD54F);
     engine::Color colorMidDelete = engine::Color::Rgb(0xFF8A65);
 
@@ -65,9 +66,9 @@ class CellView final : public engine::Component,
     void SetDigitAlpha(float alpha);
     void CancelPendingHide();
 
-    engine::Image* _borderImage = nullptr;
+    engine::Ref<engine::Image> _borderImage;
     int Index_ = 0;
-    engine::Button* _button = nullptr;
+    engine::Ref<engine::Button> _button;
     engine::Color _defaultColor;
     int _weight = 0;
     std::shared_ptr<engine::Tween> tweenerMove;

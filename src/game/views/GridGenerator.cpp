@@ -13,7 +13,7 @@ void GridGenerator::Awake() {
 }
 
 CellView& GridGenerator::Instantiate() {
-    engine::GameObject& tile = gameObject().world().Instantiate(cellPref, grid);
+    engine::GameObject& tile = gameObject().world().Instantiate(cellPref, grid.Get());
     CellView* view = tile.GetComponent<CellView>();
     if (view == nullptr) {
         // A template without a tile component is a design fault; make the copy usable anyway.
@@ -24,7 +24,7 @@ CellView& GridGenerator::Instantiate() {
 }
 
 void GridGenerator::Listen(CellView& view) {
-    ClickController* input = clickController;
+    ClickController* input = clickController.Get();
     view.AddClickListener([input](CellView& clicked) {
         if (input != nullptr) {
             input->OnClick(clicked);

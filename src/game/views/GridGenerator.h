@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <vector>
+#include "engine/core/Object.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/World.h"
@@ -18,10 +19,10 @@ class GridGenerator final : public engine::Component {
   public:
     using PairHandler = std::function<void(CellView&, CellView&)>;
 
-    engine::GameObject* grid = nullptr;  // parent of every tile; carries the grid layout
+    engine::Ref<engine::GameObject> grid;  // parent of every tile; carries the grid layout
     engine::Template cellPref;
     int numRow = 3;
-    ClickController* clickController = nullptr;
+    engine::Ref<ClickController> clickController;
 
     int Size() const { return numRow * 10; }
 

@@ -43,7 +43,8 @@ class AchievementBar : public GameSceneFixture {
     }
     int AllBoosters() {
         int total = 0;
-        for (const numbers::Bonus* b : numbers::BonusController::Instance()->ListBonus) {
+        for (const engine::Ref<numbers::Bonus>& b :
+             numbers::BonusController::Instance()->ListBonus) {
             total += b->Count();
         }
         return total;
@@ -69,7 +70,7 @@ TEST_F(AchievementBar, AThousandAndAHundredFillTheBarAskOnceAndLeaveATenth) {
     host->Advance(0.6);
     EXPECT_NEAR(Bar().slider->value(), 0.1F, 1e-4F);
     const int before = AllBoosters();
-    Answer(Dialog().NoBut);
+    Answer(Dialog().NoBut.Get());
     EXPECT_EQ(AllBoosters(), before + 1) << "declined: one booster";
 }
 
@@ -79,7 +80,7 @@ TEST_F(AchievementBar, TwoAndAHalfThousandGiveOneStepPerUpdate) {
     host->Advance(0.6);
     ASSERT_TRUE(RewardAsked());
     EXPECT_FLOAT_EQ(Bar().LocalScore, 1500.0F);
-    Answer(Dialog().NoBut);
+    Answer(Dialog().NoBut.Get());
     host->Advance(1.0);
     EXPECT_FALSE(RewardAsked()) << "the next step waits for the next update";
     Award(30);
@@ -94,7 +95,7 @@ TEST_F(AchievementBar, AWatchedAdGivesThreeAndAClickOnItOneMore) {
     ASSERT_TRUE(RewardAsked());
     ASSERT_TRUE(Dialog().YesBut->interactable());
     const int before = AllBoosters();
-    Answer(Dialog().YesBut);
+    Answer(Dialog().YesBut.Get());
     ASSERT_EQ(ads->requests.size(), 1U);
     EXPECT_EQ(ads->requests[0].place, "NearestAchive");
     ads->Answer(true);
@@ -110,14 +111,14 @@ TEST_F(AchievementBar, AnOfferedStepIsStoredAsOwedWithThePointsItTookUntilItsAdR
     ASSERT_TRUE(RewardAsked());
     const std::string owed = store.GetString("AchievementOwed");
     const numbers::Bonus* won = nullptr;
-    for (const numbers::Bonus* b : numbers::BonusController::Instance()->ListBonus) {
-        won = numbers::ToString(b->bonusName) == owed ? b : won;
+    for (const engine::Ref<numbers::Bonus>& b : numbers::BonusController::Instance()->ListBonus) {
+        won = numbers::ToString(b->bonusName) == owed ? b.Get() : won;
     }
     ASSERT_NE(won, nullptr) << "a booster's name: " << owed;
     EXPECT_EQ(store.GetInt("AchievementPoints", -1), 100) << "the points the step left";
     EXPECT_FALSE(store.HasUnsavedChanges()) << "both in the flush that took the step";
     const int before = won->Count();
-    Answer(Dialog().YesBut);
+    Answer(Dialog().YesBut.Get());
     ASSERT_EQ(ads->requests.size(), 1U);
     EXPECT_EQ(store.GetString("AchievementOwed"), owed) << "owed while the ad runs";
     ads->Answer(true);
@@ -134,7 +135,7 @@ TEST_F(AchievementBar, AYesWithTheAdGoneByThenPaysTheOneBooster) {
     ASSERT_TRUE(Dialog().YesBut->interactable());
     ads->ready = false;  // another placement showed the ad meanwhile
     const int before = AllBoosters();
-    Answer(Dialog().YesBut);
+    Answer(Dialog().YesBut.Get());
     EXPECT_EQ(AllBoosters(), before + 1);
     EXPECT_EQ(host->engine().store().GetString("AchievementOwed", "?"), "");
 }

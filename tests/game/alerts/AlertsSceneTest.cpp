@@ -62,7 +62,7 @@ TEST_F(AlertsScene, AYesNoPressRunsTheActionsOnceAndRestoresBothButtons) {
         alerts().CallYesNoAlert([&] { ++no; }, [&] { ++yes; }, "Main", "", "", "mini", "No", "Yes");
     ASSERT_NE(data.Yes(), nullptr);
     data.Yes()->set_interactable(false);
-    for (const engine::Image* side : popUp().AdditionalImages) {
+    for (const engine::Ref<engine::Image>& side : popUp().AdditionalImages) {
         EXPECT_FALSE(side->gameObject().activeSelf()) << "no side picture given";
     }
     popUp().PressNo();
@@ -73,7 +73,7 @@ TEST_F(AlertsScene, AYesNoPressRunsTheActionsOnceAndRestoresBothButtons) {
     EXPECT_EQ(yes, 0) << "the actions ran once and were forgotten";
     alerts().CallYesNoAlert(
         nullptr, [&] { ++yes; }, "Main", "chest", "side1", "", "No", "Yes");
-    for (const engine::Image* side : popUp().AdditionalImages) {
+    for (const engine::Ref<engine::Image>& side : popUp().AdditionalImages) {
         EXPECT_TRUE(side->gameObject().activeSelf());
         EXPECT_EQ(side->sprite, "side1");
     }

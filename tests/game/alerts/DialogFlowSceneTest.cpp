@@ -50,9 +50,9 @@ class DialogFlow : public GameSceneFixture {
 
     const engine::Button* ButtonOf(const std::string& panel) {
         if (panel == "message") {
-            return alerts().buttonText;
+            return alerts().buttonText.Get();
         }
-        return panel == "yes" ? popUp().YesBut : popUp().NoBut;
+        return panel == "yes" ? popUp().YesBut.Get() : popUp().NoBut.Get();
     }
 };
 
@@ -123,7 +123,7 @@ TEST_F(DialogFlow, ADialogThatArrivesWhileAnotherIsOpenWaitsUntilThatOneHasClose
     EXPECT_TRUE(alerts().DefaultAlert->IsInState("Hidden")) << "the second waits its turn";
     EXPECT_EQ(Count("Win"), 0U) << "its confetti waits with it";
 
-    Press(popUp().YesBut);
+    Press(popUp().YesBut.Get());
     EXPECT_EQ(yes, 1);
     EXPECT_EQ(next, 0);
     int frames = 0;
@@ -137,7 +137,7 @@ TEST_F(DialogFlow, ADialogThatArrivesWhileAnotherIsOpenWaitsUntilThatOneHasClose
     EXPECT_EQ(alerts().text->text, "won");
     host->Advance(0.35);
     EXPECT_EQ(Count("Win"), 1U);
-    Press(alerts().buttonText);
+    Press(alerts().buttonText.Get());
     host->Advance(0.5);
     EXPECT_EQ(next, 1);
     EXPECT_EQ(yes, 1);
@@ -154,7 +154,7 @@ TEST_F(DialogFlow, ASecondMessageJoinsTheOpenOneAndThePanelDoesNotReopenAfterwar
     host->Step();
     Open("message", second);
     host->Step();
-    Press(alerts().buttonText);
+    Press(alerts().buttonText.Get());
     host->Advance(1.0);
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
@@ -198,7 +198,7 @@ TEST_P(EachYesNoButton, AYesNoQuestionWaitsBehindTheOneOnScreenAndAnswersOnlyIts
     ASSERT_EQ(popUp().MainText->text, "Achievement") << "the offer opens once the restart closed";
     EXPECT_EQ(popUp().MiniText->text, "won");
     EXPECT_FALSE(popUp().YesBut->interactable()) << "as its caller left it";
-    Press(popUp().NoBut);
+    Press(popUp().NoBut.Get());
     host->Advance(0.5);
     EXPECT_EQ(offerNo, 1);
     EXPECT_EQ(offerYes, 0);
@@ -229,12 +229,12 @@ TEST_F(DialogFlow, AWaitingYesNoDialogKeepsTheButtonsItsCallerSet) {
     offer.Yes()->set_interactable(false);  // no ad ready
     alerts().CallYesNoAlert(nullptr, nullptr, "Restart?", "", "", "", "No", "Yes");
 
-    Press(alerts().buttonText);
+    Press(alerts().buttonText.Get());
     host->Advance(0.5);
     ASSERT_TRUE(alerts().DownloadAlert->IsInState("Shown"));
     EXPECT_EQ(popUp().MainText->text, "Offer");
     EXPECT_FALSE(popUp().YesBut->interactable());
-    Press(popUp().NoBut);
+    Press(popUp().NoBut.Get());
     host->Advance(0.5);
     ASSERT_TRUE(alerts().DownloadAlert->IsInState("Shown"));
     EXPECT_EQ(popUp().MainText->text, "Restart?");
@@ -247,7 +247,7 @@ TEST_F(DialogFlow, RestartDuringTheLastFadeAsksNothingAndTheWinComesAlone) {
     Deal({1, 9});
     Tap(0);
     Tap(1);
-    Press(controller().restart);  // the board is empty: the level is won, nothing to restart
+    Press(controller().restart.Get());  // the board is empty: the level is won, nothing to restart
     EXPECT_TRUE(alerts().DownloadAlert->IsInState("Hidden"));
     host->Advance(1.5);
     EXPECT_TRUE(alerts().DefaultAlert->IsInState("Shown"));

@@ -24,7 +24,7 @@ class BoostersScene : public GameSceneFixture {
     void LaunchWithAds(const Prefs& prefs) {
         Launch(prefs);
         auto factory = std::make_shared<Morvane::Ads::CommandAdsFactory>(ads);
-        for (numbers::Bonus* bonus : Boosters().ListBonus) {
+        for (const engine::Ref<numbers::Bonus>& bonus : Boosters().ListBonus) {
             bonus->Constructor(factory, ads);
         }
         Boosters().Constructor(factory, ads);

@@ -19,7 +19,8 @@ class BoardProgressScene : public GameSceneFixture {
     int Target() { return numbers::Score::Instance()->ScoreInt(); }
     std::vector<int> Boosters() {
         std::vector<int> counts;
-        for (const numbers::Bonus* bonus : numbers::BonusController::Instance()->ListBonus) {
+        for (const engine::Ref<numbers::Bonus>& bonus :
+             numbers::BonusController::Instance()->ListBonus) {
             counts.push_back(bonus->Count());
         }
         return counts;

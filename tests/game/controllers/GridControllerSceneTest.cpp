@@ -172,7 +172,7 @@ TEST_F(GridControllerScene, ClearingTheLastPairWinsTheLevelAndTheButtonDealsTheN
     TapButton(*numbers::Alerts::AlertCall()->buttonText);
     EXPECT_EQ(board().CellCount(), 27);
     EXPECT_EQ(Target(), 30 + 50 + 500) << "and the button does not pay again";
-    for (const numbers::Bonus* bonus : bonuses->ListBonus) {
+    for (const engine::Ref<numbers::Bonus>& bonus : bonuses->ListBonus) {
         EXPECT_EQ(bonus->Count(), 1);
     }
     EXPECT_EQ(controller().savedGrids.StringListGrid.size(), 1U);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "backends/headless/HeadlessEngine.h"
 #include "game/utils/Boolean.h"
 #include "game/utils/Vibration.h"
@@ -57,6 +60,22 @@ TEST(Wait, AStoppedWaitNeverCallsBack) {
     host.Advance(1.0);
     EXPECT_FALSE(called);
     numbers::Wait::Stop(handle);  // stopping twice is harmless
+}
+
+TEST(Wait, AWaitOwnedByADestroyedCallerNeverRunsWhileALiveOrInactiveOnesDo) {
+    backends::HeadlessEngine host;
+    engine::World& world = host.world();
+    engine::GameObject& gone = world.CreateObject("gone");
+    engine::GameObject& asleep = world.CreateObject("asleep");
+    std::vector<std::string> calls;
+    numbers::Wait::ForSeconds(gone, 0.2F, [&] { calls.emplace_back("gone"); });
+    numbers::Wait::NextFrame(gone, [&] { calls.emplace_back("gone next frame"); });
+    numbers::Wait::ForSeconds(asleep, 0.2F, [&] { calls.emplace_back("asleep"); });
+    world.DestroyImmediate(gone);
+    // An inactive owner is still there: its wait keeps its time.
+    asleep.SetActive(false);
+    host.Advance(1.0);
+    EXPECT_EQ(calls, std::vector<std::string>{"asleep"});
 }
 
 TEST(Wait, ADestroyedHostIsReplacedOnNextUse) {
