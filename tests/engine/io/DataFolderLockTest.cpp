@@ -16,26 +16,26 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine::DataFolderLock;
-using Status = DataFolderLock::Status;
+using LockStatus = DataFolderLock::Status;
 
 // Each open of the lock file holds its own lock, so two claims in one process meet just as two
 // processes would.
 TEST(DataFolderLock, OneHolderAtATimeAndTheLockGoesWithItsHolder) {
     testing_support::TempDir dir;
     std::optional<DataFolderLock> first = DataFolderLock::Acquire(dir.path());
-    ASSERT_EQ(first->status(), Status::Held) << first->reason();
+    ASSERT_EQ(first->status(), LockStatus::Held) << first->reason();
     EXPECT_TRUE(fs::is_regular_file(dir.path() / DataFolderLock::kFileName));
 
     const DataFolderLock second = DataFolderLock::Acquire(dir.path());
-    EXPECT_EQ(second.status(), Status::HeldByAnother);
+    EXPECT_EQ(second.status(), LockStatus::HeldByAnother);
     EXPECT_NE(second.reason().find(first->file().string()), std::string::npos) << second.reason();
 
     // Moved, it is still held; gone, it is free.
     DataFolderLock moved = std::move(*first);
     first.reset();
-    EXPECT_EQ(DataFolderLock::Acquire(dir.path()).status(), Status::HeldByAnother);
+    EXPECT_EQ(DataFolderLock::Acquire(dir.path()).status(), LockStatus::HeldByAnother);
     moved = DataFolderLock::Acquire(dir.path() / "elsewhere");
-    EXPECT_EQ(DataFolderLock::Acquire(dir.path()).status(), Status::Held);
+    EXPECT_EQ(DataFolderLock::Acquire(dir.path()).status(), LockStatus::Held);
 }
 
 // Something other than a plain file at the lock's name is never opened through, nor waited on.
@@ -63,7 +63,7 @@ TEST(DataFolderLock, ALinkAPipeOrAFolderAtTheLockNameIsRefusedAndLeftAlone) {
         c.make(dir.path() / DataFolderLock::kFileName, target);
 
         const DataFolderLock lock = DataFolderLock::Acquire(dir.path());
-        EXPECT_EQ(lock.status(), Status::Refused) << c.name << ": " << lock.reason();
+        EXPECT_EQ(lock.status(), LockStatus::Refused) << c.name << ": " << lock.reason();
         EXPECT_FALSE(lock.reason().empty()) << c.name;
         if (fs::exists(target)) {
             EXPECT_EQ(fs::file_size(target), 4U) << c.name;
@@ -97,10 +97,10 @@ TEST(DataFolderLock, AFolderThatMayOnlyBeReadIsLockedIfItCanBe) {
         testing_support::AsOrdinaryUser ordinary;
         ASSERT_TRUE(ordinary.active());
         const DataFolderLock locked = DataFolderLock::Acquire(withLock);
-        EXPECT_EQ(locked.status(), Status::Held) << locked.reason();
-        EXPECT_EQ(DataFolderLock::Acquire(withLock).status(), Status::HeldByAnother);
+        EXPECT_EQ(locked.status(), LockStatus::Held) << locked.reason();
+        EXPECT_EQ(DataFolderLock::Acquire(withLock).status(), LockStatus::HeldByAnother);
         const DataFolderLock unlocked = DataFolderLock::Acquire(without);
-        EXPECT_EQ(unlocked.status(), Status::NotAvailable) << unlocked.reason();
+        EXPECT_EQ(unlocked.status(), LockStatus::NotAvailable) << unlocked.reason();
     }
     EXPECT_FALSE(fs::exists(without / DataFolderLock::kFileName));
     for (const fs::path& folder : {withLock, without}) {

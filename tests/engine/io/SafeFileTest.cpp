@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine::FileText;
-using Status = engine::FileText::Status;
+using ReadStatus = engine::FileText::Status;
 
 void Write(const fs::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary) << text;
@@ -39,13 +39,13 @@ TEST(SafeFileTest, ReadsARegularFileWithinItsCapAndRefusesEverythingElse) {
     fs::create_directory(dir.path() / "folder");
 
     const FileText whole = engine::ReadRegularFile(file, 10);
-    EXPECT_EQ(whole.status, Status::Read);
+    EXPECT_EQ(whole.status, ReadStatus::Read);
     EXPECT_EQ(whole.text, "0123456789");
-    EXPECT_EQ(engine::ReadRegularFile(dir.path() / "none", 10).status, Status::Missing);
+    EXPECT_EQ(engine::ReadRegularFile(dir.path() / "none", 10).status, ReadStatus::Missing);
     // A file that reports no size (as /proc's do) is read to its end, and still to the cap only.
     EXPECT_NE(engine::ReadRegularFile("/proc/self/status", 1 << 16).text.find("Name:"),
               std::string::npos);
-    EXPECT_EQ(engine::ReadRegularFile("/proc/self/status", 10).status, Status::TooLarge);
+    EXPECT_EQ(engine::ReadRegularFile("/proc/self/status", 10).status, ReadStatus::TooLarge);
 
     // The pipe has no writer: an open that waited for one would never return.
     const struct {
@@ -59,7 +59,7 @@ TEST(SafeFileTest, ReadsARegularFileWithinItsCapAndRefusesEverythingElse) {
     };
     for (const auto& c : refused) {
         const FileText read = engine::ReadRegularFile(c.path, c.cap);
-        EXPECT_EQ(read.status, c.cap == 9 ? Status::TooLarge : Status::Refused) << c.path;
+        EXPECT_EQ(read.status, c.cap == 9 ? ReadStatus::TooLarge : ReadStatus::Refused) << c.path;
         EXPECT_NE(read.problem.find(c.problem), std::string::npos) << read.problem;
         EXPECT_TRUE(read.text.empty());
     }
@@ -68,7 +68,7 @@ TEST(SafeFileTest, ReadsARegularFileWithinItsCapAndRefusesEverythingElse) {
     fs::create_symlink(pipe, dir.path() / "link-to-pipe");
     EXPECT_EQ(engine::ReadRegularFile(dir.path() / "link-to-pipe", 100, engine::LinkPolicy::Follow)
                   .status,
-              Status::Refused);
+              ReadStatus::Refused);
 }
 
 TEST(SafeFileTest, AReplacementIsMadeAfreshWhateverSitsUnderTheTemporaryName) {
