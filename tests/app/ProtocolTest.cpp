@@ -129,8 +129,10 @@ TEST_F(Protocol, AddingNumbersAndARemovedRow) {
     const Json& added = replies[1]["state"];
     EXPECT_EQ(added["cells"], 18 + 11);
     EXPECT_EQ(added["rows"], 4);
+    EXPECT_EQ(added["tiles"], 18 + 11);
     const Json& after = replies[5]["state"];
     EXPECT_EQ(after["cells"], 29 - 9) << "row 0 emptied and went";
+    EXPECT_EQ(after["tiles"], 29 - 9) << "and its tiles with it";
     EXPECT_EQ(after["score"], 80);
     EXPECT_EQ(after["board"][0]["value"], 1);
     EXPECT_EQ(after["board"][0]["index"], 0);

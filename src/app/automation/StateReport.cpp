@@ -136,6 +136,11 @@ const std::vector<Field>& Fields() {
              const auto* c = numbers::GridController::Instance();
              return Json(c != nullptr ? c->gridModel.Rows : 0);
          }},
+        {"tiles",
+         [](backends::HeadlessEngine& h) {
+             // Every tile object the world holds, on screen or not, fading ones included.
+             return Json(h.world().FindObjectsOfType<numbers::CellView>(true).size());
+         }},
         {"score",
          [](backends::HeadlessEngine&) {
              const auto* s = numbers::Score::Instance();
