@@ -6,7 +6,6 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleSystem.h"
@@ -44,8 +43,8 @@
 #include "game/screens/UIParticlesController.h"
 #include "game/scriptables/StaticData.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/views/BoardTiles.h"
 #include "game/views/CellView.h"
-#include "game/views/GridGenerator.h"
 #include "scenes/LevelDesign.h"
 #include "scenes/Palette.h"
 #include "scenes/SceneKit.h"
@@ -373,14 +372,11 @@ BoardParts BuildBoard(GameObject& canvas) {
     GameObject& grid = MakeRect(&viewport, "Grid", {0, 0, kBoardWidth, kBoardHeight});
     grid.transform().pivot = {0.5F, 0.0F};
     grid.transform().localPosition = {0.0F, -kBoardHeight / 2};
-    auto& layout = grid.AddComponent<engine::GridLayoutGroup>();
-    layout.cellSize = {GameScene::kCell, GameScene::kCell};
-    layout.spacing = {GameScene::kSpacing, GameScene::kSpacing};
-    layout.padding = {3, 3, 3, 3};
-    layout.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-    layout.constraintCount = 9;
-    grid.AddComponent<engine::ContentSizeFitter>().verticalFit =
-        engine::ContentSizeFitter::FitMode::PreferredSize;
+    auto& tiles = grid.AddComponent<numbers::BoardTiles>();
+    tiles.cellSize = {GameScene::kCell, GameScene::kCell};
+    tiles.spacing = {GameScene::kSpacing, GameScene::kSpacing};
+    tiles.padding = {3, 3, 3, 3};
+    tiles.tileTemplate = TileTemplate();
     scroll.set_viewport(&viewport.transform());
     scroll.set_content(&grid.transform());
     return {&grid};
@@ -567,7 +563,7 @@ numbers::LevelSettings& BuildLevelSettings(engine::World& world,
     return settings;
 }
 
-// The board's controllers, on one object: input, tiles, and the controller that runs them.
+// The board's controllers, on one object: input and the controller that runs the board.
 numbers::GridController& BuildBoardControllers(engine::World& world, const BoardParts& board,
                                                const BottomBarParts& bar, const SoundParts& sounds,
                                                numbers::LevelSettings& settings,
@@ -575,10 +571,6 @@ numbers::GridController& BuildBoardControllers(engine::World& world, const Board
     GameObject& controllerObject = world.CreateObject("GridController");
     auto& click = controllerObject.AddComponent<numbers::ClickController>();
     click.sourcePlayer = sounds.taps;
-    auto& generator = controllerObject.AddComponent<numbers::GridGenerator>();
-    generator.grid = board.grid;
-    generator.cellPref = TileTemplate();
-    generator.clickController = &click;
     auto& controller = controllerObject.AddComponent<numbers::GridController>();
     controller.DynamicScoreTemplate = FloatingScoreTemplate();
     controller.restart = bar.restart;

@@ -132,7 +132,7 @@ TEST_F(Protocol, AddingNumbersAndARemovedRow) {
     EXPECT_EQ(added["tiles"], 18 + 11);
     const Json& after = replies[5]["state"];
     EXPECT_EQ(after["cells"], 29 - 9) << "row 0 emptied and went";
-    EXPECT_EQ(after["tiles"], 29 - 9) << "and its tiles with it";
+    EXPECT_EQ(after["tiles"], added["tiles"]) << "its tiles went back to the pool, none was made";
     EXPECT_EQ(after["score"], 80);
     EXPECT_EQ(after["board"][0]["value"], 1);
     EXPECT_EQ(after["board"][0]["index"], 0);

@@ -19,11 +19,24 @@ Observation HealthyBoard() {
         testing_support::BoardOf({1, 2, 3, 4, 0, 6, 7, 8, 9, 9, 8, 7, 6, 5, 4, 3, 2, 1});
     Observation seen;
     for (const numbers::CellModel& cell : grid.Grid) {
-        seen.cells.push_back({cell.CurrentIndex(), cell.Value(), cell.Weight(), cell.CurrentIndex(),
-                              100 + cell.CurrentIndex()});
+        app::bot::CellFacts facts;
+        facts.currentIndex = cell.CurrentIndex();
+        facts.value = cell.Value();
+        facts.weight = cell.Weight();
+        facts.tileIndex = cell.CurrentIndex();
+        facts.tileId = 100 + cell.CurrentIndex();
+        facts.tileDigit = cell.Weight();
+        seen.cells.push_back(facts);
     }
-    seen.tileCount = seen.cells.size();
-    seen.tilesInWorld = seen.cells.size();
+    // A view of one row and its margin: the second row has no tile.
+    for (std::size_t p = 9; p < seen.cells.size(); ++p) {
+        seen.cells[p].inView = false;
+        seen.cells[p].tileIndex.reset();
+    }
+    seen.recordCount = seen.cells.size();
+    seen.tileCount = 9;
+    seen.tilesInWorld = 12;  // three pooled
+    seen.tileBudget = 36;
     seen.snapshotCount = 3;
     seen.newestSnapshot = numbers::BoardText::Write(grid);
     seen.score = 120;
@@ -56,13 +69,20 @@ TEST(SoakInvariants, EachPlantedFaultIsCaughtWithItsReason) {
          "position 4: the cell's _currentIndex is 5"},
         {"tile index", [](Observation& o) { o.cells[7].tileIndex = 8; }, false,
          "position 7: the tile's Index is 8"},
-        {"no tile", [](Observation& o) { o.cells[2].tileIndex.reset(); }, false,
+        {"no tile in view", [](Observation& o) { o.cells[2].tileIndex.reset(); }, false,
          "position 2 has no tile"},
-        {"stray tile", [](Observation& o) { o.tileCount = 19; }, false, "19 tiles for 18 cells"},
+        {"wrong digit shown", [](Observation& o) { o.cells[3].tileDigit = 9; }, false,
+         "position 3 shows 9 for the digit 4"},
+        {"records behind the board", [](Observation& o) { o.recordCount = 17; }, false,
+         "17 records for 18 cells"},
+        {"stray tile", [](Observation& o) { o.tileCount = 10; }, false,
+         "10 tiles for 9 cells in view"},
+        {"pool leaks", [](Observation& o) { o.tilesInWorld = 37; }, false,
+         "37 tiles alive, more than the view's 36"},
         {"shared tile", [](Observation& o) { o.cells[6].tileId = o.cells[5].tileId; }, false,
          "position 6 shares its tile"},
-        {"tile left behind", [](Observation& o) { o.tilesInWorld = 20; }, true,
-         "20 tiles alive for 18 cells"},
+        {"fade left behind", [](Observation& o) { o.fadingTiles = 9; }, true,
+         "9 tiles still fading"},
         {"history too long", [](Observation& o) { o.snapshotCount = 22; }, false, "22 snapshots"},
         {"won board in the history", [](Observation& o) { o.emptySnapshots = 1; }, false,
          "1 snapshots of an emptied board"},
@@ -84,8 +104,7 @@ TEST(SoakInvariants, EachPlantedFaultIsCaughtWithItsReason) {
         {"snapshot of another size",
          [](Observation& o) {
              o.cells.pop_back();
-             o.tileCount = o.cells.size();
-             o.tilesInWorld = o.cells.size();
+             o.recordCount = o.cells.size();
          },
          true, "the newest snapshot has 18 cells, the board 17"},
     };

@@ -13,7 +13,6 @@
 #include "game/controllers/GridController.h"
 #include "game/data/BoardText.h"
 #include "game/views/CellView.h"
-#include "game/views/GridGenerator.h"
 #include "scenes/GameScene.h"
 #include "support/Boards.h"
 
@@ -48,9 +47,8 @@ class GameSceneFixture : public testing::Test {
     numbers::GridController& controller() { return *numbers::GridController::Instance(); }
     numbers::GridModel& board() { return controller().gridModel; }
 
-    numbers::CellView* Tile(int index) {
-        return dynamic_cast<numbers::CellView*>(board().GetCellByIndex(index).GetView());
-    }
+    // The tile bound to the cell now (cells in view have one).
+    numbers::CellView* Tile(int index) { return controller().TileAt(index); }
 
     // A finger on the tile: down in one frame, up in the next, as a person taps.
     void Tap(int index) {

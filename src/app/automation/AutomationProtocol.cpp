@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/controllers/GridController.h"
+#include "game/views/BoardTiles.h"
 #include "game/views/CellView.h"
 
 namespace app {
@@ -157,21 +158,25 @@ AutomationProtocol::Json AutomationProtocol::State(const Json& /*command*/) {
 
 engine::Vec2 AutomationProtocol::TileCentre(int index) {
     numbers::GridController* controller = numbers::GridController::Instance();
-    numbers::CellView* tile = controller->TileAt(index);
-    if (tile == nullptr) {
-        throw Refusal("the tile at position " + std::to_string(index) + " is not on screen yet");
+    const numbers::BoardTiles* tiles = controller->Tiles();
+    if (tiles == nullptr) {
+        throw Refusal("the board has no tiles to touch");
     }
-    // A person scrolls a tile into view before touching it.
+    // A person scrolls a cell into view before touching it; its tile is bound once it is there.
     if (controller->GridTransform != nullptr) {
         if (auto* scroll = controller->GridTransform->GetComponentInParent<engine::ScrollRect>();
             scroll != nullptr && scroll->enabled()) {
             const engine::Rect view = scroll->viewport().WorldRect();
-            const engine::Rect rect = tile->transform().WorldRect();
+            const engine::Rect rect = tiles->CellWorldRect(index);
             if (!view.Contains(rect.Center())) {
-                scroll->ScrollIntoView(tile->transform(), 8.0F);
+                scroll->ScrollIntoView(rect, 8.0F);
                 host_.Step();
             }
         }
+    }
+    const numbers::CellView* tile = controller->TileAt(index);
+    if (tile == nullptr) {
+        throw Refusal("the tile at position " + std::to_string(index) + " is not on screen yet");
     }
     return tile->transform().WorldRect().Center();
 }
@@ -238,9 +243,8 @@ AutomationProtocol::Json AutomationProtocol::Drag(const Json& command) {
     host_.Step();
     for (std::size_t i = 1; i < indices.size(); ++i) {
         numbers::GridController* controller = numbers::GridController::Instance();
-        numbers::CellView* tile = controller->TileAt(indices[i]);
-        if (tile != nullptr) {
-            host_.input().Move(0, tile->transform().WorldRect().Center());
+        if (const numbers::BoardTiles* tiles = controller->Tiles()) {
+            host_.input().Move(0, tiles->CellWorldRect(indices[i]).Center());
         }
         host_.Step();
     }

@@ -20,6 +20,7 @@
 #include "game/localization/Res.h"
 #include "game/score/Score.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/views/BoardTiles.h"
 #include "game/views/CellView.h"
 
 namespace app {
@@ -47,17 +48,17 @@ Json Board() {
     if (controller == nullptr) {
         return board;
     }
+    const numbers::BoardTiles* tiles = controller->Tiles();
     for (int p = 0; p < controller->gridModel.CellCount(); ++p) {
         const numbers::CellModel& cell = controller->gridModel.GetCellByIndex(p);
-        const numbers::CellView* view = controller->TileAt(p);
-        // The tile's middle on screen, where a finger taps it.
+        // The cell's middle on the board's layout, where a finger taps it once it is in view.
         const engine::Vec2 at =
-            view != nullptr ? view->transform().WorldRect().Center() : engine::Vec2{};
+            tiles != nullptr ? tiles->CellWorldRect(p).Center() : engine::Vec2{};
         board.push_back({{"digit", cell.Weight()},
                          {"value", cell.Value()},
                          {"index", cell.CurrentIndex()},
-                         {"interactable", view != nullptr && view->IsActive()},
-                         {"highlighted", view != nullptr && view->IsHighlighted()},
+                         {"interactable", tiles != nullptr && tiles->IsInteractable(p)},
+                         {"highlighted", tiles != nullptr && tiles->IsHighlighted(p)},
                          {"x", at.x},
                          {"y", at.y}});
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <exception>
+#include <string>
 #include <unordered_set>
 
 #include "engine/io/KeyValueStore.h"
@@ -10,6 +12,7 @@
 #include "game/data/BoardText.h"
 #include "game/model/GridModel.h"
 #include "game/score/Score.h"
+#include "game/views/BoardTiles.h"
 #include "game/views/CellView.h"
 
 namespace app::bot {
@@ -21,9 +24,19 @@ std::string At(std::size_t position) {
 }
 
 std::optional<std::string> CheckPositions(const Observation& seen) {
-    if (seen.tileCount != seen.cells.size()) {
-        return std::to_string(seen.tileCount) + " tiles for " + std::to_string(seen.cells.size()) +
-               " cells";
+    if (seen.recordCount != seen.cells.size()) {
+        return std::to_string(seen.recordCount) + " records for " +
+               std::to_string(seen.cells.size()) + " cells";
+    }
+    const auto inView = static_cast<std::size_t>(std::count_if(
+        seen.cells.begin(), seen.cells.end(), [](const CellFacts& cell) { return cell.inView; }));
+    if (seen.tileCount != inView) {
+        return std::to_string(seen.tileCount) + " tiles for " + std::to_string(inView) +
+               " cells in view";
+    }
+    if (seen.tilesInWorld > seen.tileBudget) {
+        return std::to_string(seen.tilesInWorld) + " tiles alive, more than the view's " +
+               std::to_string(seen.tileBudget);
     }
     std::unordered_set<int> tiles;
     for (std::size_t p = 0; p < seen.cells.size(); ++p) {
@@ -34,11 +47,19 @@ std::optional<std::string> CheckPositions(const Observation& seen) {
         if (cell.currentIndex != static_cast<int>(p)) {
             return At(p) + ": the cell's _currentIndex is " + std::to_string(cell.currentIndex);
         }
+        if (!cell.inView) {
+            continue;
+        }
         if (!cell.tileIndex) {
             return At(p) + " has no tile";
         }
         if (*cell.tileIndex != cell.currentIndex) {
             return At(p) + ": the tile's Index is " + std::to_string(*cell.tileIndex);
+        }
+        if (cell.tileDigit != cell.weight) {
+            return At(p) + " shows " +
+                   (cell.tileDigit ? std::to_string(*cell.tileDigit) : std::string("nothing")) +
+                   " for the digit " + std::to_string(cell.weight);
         }
     }
     return std::nullopt;
@@ -77,11 +98,10 @@ std::optional<std::string> CheckNoEmptyRow(const Observation& seen) {
     return std::nullopt;
 }
 
-// A removed row's tiles live on while they fade; once they have, every tile is a cell's.
+// A removed row fades on tiles of its own; once it has, every tile is a cell's or pooled.
 std::optional<std::string> CheckNoStrayTiles(const Observation& seen) {
-    if (seen.tilesInWorld != seen.cells.size()) {
-        return std::to_string(seen.tilesInWorld) + " tiles alive for " +
-               std::to_string(seen.cells.size()) + " cells";
+    if (seen.fadingTiles != 0) {
+        return std::to_string(seen.fadingTiles) + " tiles still fading";
     }
     return std::nullopt;
 }
@@ -147,14 +167,37 @@ Observation ObserveGame() {
     }
     const numbers::GridModel& grid = controller->gridModel;
     seen.cells.reserve(grid.Grid.size());
+    const numbers::BoardTiles* tiles = controller->Tiles();
+    const auto [firstRow, lastRow] =
+        tiles != nullptr ? tiles->BoundRows() : std::pair<int, int>{0, 0};
     for (int p = 0; p < grid.CellCount(); ++p) {
         const numbers::CellModel& cell = grid.GetCellByIndex(p);
         const numbers::CellView* tile = controller->TileAt(p);
-        seen.cells.push_back({cell.CurrentIndex(), cell.Value(), cell.Weight(),
-                              tile != nullptr ? std::optional(tile->Index()) : std::nullopt,
-                              tile != nullptr ? tile->GetInstanceID() : 0});
+        CellFacts facts;
+        facts.currentIndex = cell.CurrentIndex();
+        facts.value = cell.Value();
+        facts.weight = cell.Weight();
+        const int row = p / numbers::GridModel::kColumns;
+        facts.inView = row >= firstRow && row < lastRow;
+        if (tile != nullptr) {
+            facts.tileIndex = tile->Index();
+            facts.tileId = tile->GetInstanceID();
+            if (tile->weight != nullptr) {
+                try {
+                    facts.tileDigit = std::stoi(tile->weight->text);
+                } catch (const std::exception&) {
+                    facts.tileDigit.reset();  // a tile printing no number shows nothing
+                }
+            }
+        }
+        seen.cells.push_back(facts);
     }
-    seen.tileCount = controller->CellViewCount();
+    if (tiles != nullptr) {
+        seen.recordCount = static_cast<std::size_t>(tiles->CellCount());
+        seen.tileCount = tiles->BoundTileCount();
+        seen.fadingTiles = tiles->FadingTileCount();
+        seen.tileBudget = tiles->TileBudget();
+    }
     seen.tilesInWorld =
         controller->gameObject().world().FindObjectsOfType<numbers::CellView>(true).size();
     const std::vector<std::string>& history = controller->savedGrids.StringListGrid;

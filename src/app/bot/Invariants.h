@@ -6,21 +6,26 @@
 
 namespace app::bot {
 
-// One board position as the game holds it: the cell and the tile shown for it.
+// One board position as the game holds it: the cell, and the tile bound to it while in view.
 struct CellFacts {
     int currentIndex = 0;
     int value = 0;
     int weight = 0;
-    std::optional<int> tileIndex;  // none when the position has no live tile
+    std::optional<int> tileIndex;  // none when no tile is bound to the position
     int tileId = 0;                // which tile it is (its instance id)
+    std::optional<int> tileDigit;  // the digit the tile prints
+    bool inView = true;            // within the rows the board binds tiles for
 };
 
 // What the checks read, copied out of the running game so they can also run on a board made by
 // hand.
 struct Observation {
     std::vector<CellFacts> cells;
-    std::size_t tileCount = 0;       // the tiles the board controller keeps
-    std::size_t tilesInWorld = 0;    // every tile object alive, fading ones included
+    std::size_t recordCount = 0;     // the cells' records beside the board
+    std::size_t tileCount = 0;       // the tiles bound to cells
+    std::size_t tilesInWorld = 0;    // every tile object alive, pooled and fading ones included
+    std::size_t fadingTiles = 0;     // tiles showing a removed row's fade
+    std::size_t tileBudget = 0;      // the most tile objects the view may ever need
     std::size_t snapshotCount = 0;   // the undo history's length
     std::string newestSnapshot;      // its newest entry ("" with none)
     std::size_t emptySnapshots = 0;  // entries that hold an emptied board (a won level)

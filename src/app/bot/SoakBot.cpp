@@ -17,7 +17,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "game/controllers/GridController.h"
-#include "game/views/CellView.h"
 #include "scenes/GameScene.h"
 
 namespace app::bot {

@@ -176,7 +176,16 @@ void ScrollRect::ScrollIntoView(const Transform& target, float margin) {
                           target.gameObject().name() + "' is not inside its content");
         return;
     }
-    Rect wanted = target.WorldRect();
+    ScrollIntoView(target.WorldRect(), margin);
+}
+
+void ScrollRect::ScrollIntoView(Rect wanted, float margin) {
+    Transform* c = content();
+    if (c == nullptr) {
+        Debug::LogWarning("ScrollRect on '" + gameObject().name() +
+                          "' has no content to scroll into view");
+        return;
+    }
     wanted = {wanted.x - margin, wanted.y - margin, wanted.width + 2 * margin,
               wanted.height + 2 * margin};
     const Rect view = viewport().WorldRect();

@@ -47,6 +47,8 @@ class ScrollRect final : public Component,
     // Scrolls as little as needed (on the scrolling axes) to bring the target's rectangle,
     // plus `margin` around it, into the viewport. The target must lie inside the content.
     void ScrollIntoView(const Transform& target, float margin = 0.0F);
+    // The same for a place on the content that no object stands on (yet), in world units.
+    void ScrollIntoView(Rect wanted, float margin = 0.0F);
 
     Vec2 velocity() const { return velocity_; }
     void StopMovement() { velocity_ = {}; }

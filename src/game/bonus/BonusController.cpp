@@ -25,8 +25,7 @@ bool TapStandsForLiveCell(const GridModel& model, int i, const CellView* sender)
     if (i < 0 || i >= model.CellCount()) {
         return false;
     }
-    const CellModel& cell = model.GetCellByIndex(i);
-    return cell.IsLive() && (sender == nullptr || cell.GetView() == sender);
+    return model.GetCellByIndex(i).IsLive() && (sender == nullptr || sender->Index() == i);
 }
 }  // namespace
 
@@ -121,8 +120,8 @@ void BonusController::Use(BonusName name, GridModel* model, int i, GridControlle
         bonusUndo.Activate(model, i, nullptr, gridController);
     } else if (hint) {
         TutorialController* tutorial = TutorialController::Instance();
-        if (tutorial != nullptr && tutorial->stage == Stages::None && hint->View1 != nullptr) {
-            tutorial->Tip(hint->View1.Get(), hint->View2.Get());
+        if (tutorial != nullptr && tutorial->stage == Stages::None && hint->IsActive) {
+            tutorial->Tip(hint->View1, hint->View2);
         }
     }
     if (eventBus) {

@@ -1,30 +1,27 @@
 #include "game/bonus/BonusTips.h"
 
 #include "game/bonus/TipSearch.h"
-#include "game/views/CellView.h"
+#include "game/controllers/GridController.h"
+#include "game/views/BoardTiles.h"
 
 namespace numbers {
 
-namespace {
-CellView* TileOf(const GridModel& grid, int position) {
-    return dynamic_cast<CellView*>(grid.GetCellByIndex(position).GetView());
-}
-}  // namespace
-
 TipData BonusTips::Activate(const GridModel& grid, int /*indexCell*/, GridModel* /*newGrid*/,
-                            GridController* /*gridController*/) {
+                            GridController* gridController) {
     const std::optional<TipPair> pair = FindTipPair(grid);
     if (!pair) {
-        return {false, nullptr, nullptr};
+        return {false, {}, {}};
     }
-    CellView* first = TileOf(grid, pair->first);
-    CellView* second = TileOf(grid, pair->second);
-    for (CellView* tile : {first, second}) {
-        if (tile != nullptr) {
-            tile->Activate();
-        }
+    if (gridController == nullptr) {
+        gridController = GridController::Instance();
     }
-    return {true, first, second};
+    BoardTiles* tiles = gridController != nullptr ? gridController->Tiles() : nullptr;
+    if (tiles == nullptr) {
+        return {true, {pair->first, 0}, {pair->second, 0}};
+    }
+    tiles->Highlight(pair->first);
+    tiles->Highlight(pair->second);
+    return {true, tiles->KeyAt(pair->first), tiles->KeyAt(pair->second)};
 }
 
 void BonusTips::Activate(GridModel* grid, int indexCell, GridModel* newGrid,

@@ -1,22 +1,18 @@
 #pragma once
 
-#include <utility>
-
-#include "engine/core/Object.h"
+#include "game/views/CellRecord.h"
 
 namespace numbers {
 
-class CellView;
-
-// What the hint found: the two tiles of a pair that clears, the earlier one first; both null
-// when nothing on the board clears.
+// What the hint found: the two cells of a pair that clears, the earlier one first; neither when
+// nothing on the board clears.
 struct TipData {
-    TipData(bool isActive, engine::Ref<CellView> view1, engine::Ref<CellView> view2)
-        : IsActive(isActive), View1(std::move(view1)), View2(std::move(view2)) {}
+    TipData(bool isActive, CellKey view1, CellKey view2)
+        : IsActive(isActive), View1(view1), View2(view2) {}
 
     bool IsActive = false;
-    engine::Ref<CellView> View1;
-    engine::Ref<CellView> View2;
+    CellKey View1;
+    CellKey View2;
 };
 
 }  // namespace numbers

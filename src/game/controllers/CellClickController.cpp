@@ -7,6 +7,7 @@
 #include "game/data/PrefsController.h"
 #include "game/utils/Vibration.h"
 #include "game/utils/Wait.h"
+#include "game/views/BoardTiles.h"
 #include "game/views/CellView.h"
 
 namespace numbers {
@@ -68,14 +69,10 @@ std::optional<int> CellClickController::AimableIndex(const GridModel& grid) cons
     if (thisCellView == nullptr) {
         return std::nullopt;
     }
-    // A fading row's tiles carry shifted indices that name the cells of the live row above:
-    // only the tile its cell links to stands for that cell.
+    // A pooled tile, or one showing a fading row, stands for no cell.
     const int index = thisCellView->Index();
-    if (index < 0 || index >= grid.CellCount()) {
-        return std::nullopt;
-    }
-    const CellModel& cell = grid.GetCellByIndex(index);
-    if (!cell.IsLive() || cell.GetView() != thisCellView.Get()) {
+    if (!thisCellView->StandsForCell() || index >= grid.CellCount() ||
+        !grid.GetCellByIndex(index).IsLive()) {
         return std::nullopt;
     }
     return index;
@@ -97,9 +94,9 @@ void CellClickController::OnPointerEnter(engine::PointerEventData& /*eventData*/
     } else {
         controller->SetScrollEnabled(false);
     }
-    for (const int p : Reach(grid, *index)) {
-        if (CellView* view = controller->TileAt(p)) {
-            view->Activate();
+    if (BoardTiles* tiles = controller->Tiles()) {
+        for (const int p : Reach(grid, *index)) {
+            tiles->Highlight(p);
         }
     }
 }

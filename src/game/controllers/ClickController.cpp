@@ -7,7 +7,7 @@
 #include "game/controllers/GridController.h"
 #include "game/helpers/AudioSourcePlayer.h"
 #include "game/scriptables/StaticData.h"
-#include "game/views/CellView.h"
+#include "game/views/BoardTiles.h"
 
 namespace numbers {
 
@@ -32,12 +32,18 @@ bool ClickController::DialogHoldsBoard() {
     return alerts != nullptr && alerts->IsBusy();
 }
 
-void ClickController::OnClick(CellView& cellView) {
-    if (DialogHoldsBoard()) {
+BoardTiles* ClickController::Tiles() {
+    GridController* controller = GridController::Instance();
+    return controller != nullptr ? controller->Tiles() : nullptr;
+}
+
+void ClickController::OnClick(int position) {
+    BoardTiles* tiles = Tiles();
+    if (DialogHoldsBoard() || tiles == nullptr) {
         return;
     }
-    _queueIndexQlicks.Enqueue(engine::Ref<CellView>(&cellView));
-    cellView.Activate();
+    _queueIndexQlicks.Enqueue(tiles->KeyAt(position));
+    tiles->Highlight(position);
     if (sourcePlayer != nullptr) {
         if (const auto audio = StaticData::GetAudio()) {
             sourcePlayer->PlayClip(audio->TapNumber);
@@ -51,7 +57,7 @@ void ClickController::OnClick(CellView& cellView) {
             _queueIndexQlicks.Dequeue();
             if (GridController* controller = GridController::Instance()) {
                 controller->OnBonusRemoveNumbersActivate(
-                    BonusController::Instance()->At(BonusName::Clear), cellView);
+                    BonusController::Instance()->At(BonusName::Clear), position);
             }
         }
         return;
@@ -59,23 +65,23 @@ void ClickController::OnClick(CellView& cellView) {
     if (_queueIndexQlicks.Count() != 2) {
         return;
     }
-    const engine::Ref<CellView> firstRef = _queueIndexQlicks.Dequeue();
-    const engine::Ref<CellView> secondRef = _queueIndexQlicks.Dequeue();
-    CellView* first = firstRef.Get();
-    CellView* second = secondRef.Get();
-    if (first == nullptr || second == nullptr) {
-        // A tile selected before its board was replaced: start the selection over.
-        if (second != nullptr) {
-            _queueIndexQlicks.Enqueue(secondRef);
+    const CellKey firstKey = _queueIndexQlicks.Dequeue();
+    const CellKey secondKey = _queueIndexQlicks.Dequeue();
+    const std::optional<int> first = tiles->Find(firstKey);
+    const std::optional<int> second = tiles->Find(secondKey);
+    if (!first || !second) {
+        // A cell selected before its board was replaced: start the selection over.
+        if (second) {
+            _queueIndexQlicks.Enqueue(tiles->KeyAt(*second));
         }
         return;
     }
-    if (first->Index() == second->Index()) {
-        first->DeactivateImmediate();
+    if (*first == *second) {
+        tiles->Unhighlight(*first);
         return;
     }
-    first->Deactivate();
-    second->Deactivate();
+    tiles->HighlightForHold(*first);
+    tiles->HighlightForHold(*second);
     if (OnSelectedTwoCell) {
         OnSelectedTwoCell(*first, *second);
     }
@@ -104,9 +110,14 @@ void ClickController::EndAim(bool cancel) {
 }
 
 void ClickController::DropSelection() {
+    BoardTiles* tiles = Tiles();
     while (!_queueIndexQlicks.Empty()) {
-        if (CellView* tile = _queueIndexQlicks.Dequeue().Get()) {
-            tile->DeactivateImmediate();
+        const CellKey key = _queueIndexQlicks.Dequeue();
+        if (tiles == nullptr) {
+            continue;
+        }
+        if (const std::optional<int> at = tiles->Find(key)) {
+            tiles->Unhighlight(*at);
         }
     }
 }

@@ -6,7 +6,6 @@
 #include "game/bonus/Bonus.h"
 #include "game/data/PrefsController.h"
 #include "game/localization/Res.h"
-#include "game/views/CellView.h"
 
 namespace numbers {
 
@@ -96,10 +95,10 @@ void GridController::OnBonusTipsActivate(Bonus* bonus, GridModel* newGridModel) 
     }
 }
 
-void GridController::OnBonusRemoveNumbersActivate(Bonus* bonus, CellView& cellView) {
+void GridController::OnBonusRemoveNumbersActivate(Bonus* bonus, int position) {
     const PrefsController::SaveBatch oneMoment;
     if (bonus != nullptr && bonus->Do()) {
-        bonus->Do()(&gridModel, cellView.Index(), nullptr, this, &cellView);
+        bonus->Do()(&gridModel, position, nullptr, this, nullptr);
     }
     RemoveRow(false);
     RecordSnapshot();

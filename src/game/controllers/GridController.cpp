@@ -1,8 +1,6 @@
 #include "game/controllers/GridController.h"
 
 #include "engine/core/Saturating.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/alerts/Alerts.h"
 #include "game/controllers/SceneBoardEffects.h"
@@ -10,7 +8,7 @@
 #include "game/level/LevelSettings.h"
 #include "game/localization/Res.h"
 #include "game/tutorial/TutorialController.h"
-#include "game/views/GridGenerator.h"
+#include "game/views/BoardTiles.h"
 
 namespace numbers {
 
@@ -21,7 +19,6 @@ void GridController::Awake() {
     if (instance_.IsGone()) {
         instance_ = this;
     }
-    _gridGenerator = GetComponent<GridGenerator>();
     savedGrids = SavedGrids{};
     effects_ = std::make_shared<SceneBoardEffects>();
     gridModel.SetEffects(effects_);
@@ -34,6 +31,7 @@ void GridController::Awake() {
         });
     }
     WireButtons();
+    WireTiles();
 }
 
 void GridController::Construct(engine::DiContainer& container) {
@@ -47,15 +45,16 @@ void GridController::Start() {
 }
 
 void GridController::OnDestroy() {
+    if (BoardTiles* tiles = tiles_.Get()) {
+        tiles->Attach(nullptr);
+    }
     if (instance_.Get() == this) {
         PrefsController::SetBeforeSave(nullptr);
     }
 }
 
 int GridController::ColumnCount() const {
-    const auto* layout =
-        GridTransform != nullptr ? GridTransform->GetComponent<engine::GridLayoutGroup>() : nullptr;
-    return layout != nullptr ? layout->constraintCount : GridModel::kColumns;
+    return GridModel::kColumns;
 }
 
 GridModel& GridController::SetGridModel(GridModel model) {
@@ -67,7 +66,6 @@ GridModel& GridController::SetGridModel(GridModel model) {
 void GridController::StartGame() {
     levelWin_.Rearm();
     boardDealt_ = true;
-    auto pairHandler = [this](CellView& a, CellView& b) { OnSelectedTwoCells(a, b); };
     if (PrefsController::Tutorial() == 0) {
         if (TutorialController* tutorial = TutorialController::Instance()) {
             tutorial->gridController = this;
@@ -75,8 +73,8 @@ void GridController::StartGame() {
         } else {
             SetGridModel(TutorialController::TutorBoard());
         }
-        if (_gridGenerator != nullptr) {
-            KeepViews(_gridGenerator->GenerateCellViews(gridModel, pairHandler));
+        if (BoardTiles* tiles = tiles_.Get()) {
+            tiles->Deal();
         }
         return;
     }
@@ -93,26 +91,10 @@ void GridController::StartGame() {
     const std::vector<int> digits =
         levelSettings != nullptr ? levelSettings->GetGrid() : std::vector<int>{};
     SetGridModel(GridModel(3, ColumnCount(), digits.empty() ? nullptr : &digits));
-    if (_gridGenerator != nullptr) {
-        KeepViews(_gridGenerator->GenerateCellViews(gridModel, pairHandler));
+    if (BoardTiles* tiles = tiles_.Get()) {
+        tiles->Deal();
     }
     PrefsController::SetLevelsReload(engine::SaturatingAdd(PrefsController::LevelsReload(), 1));
-}
-
-void GridController::SetLayoutEnabled(bool enabled) {
-    if (GridTransform != nullptr) {
-        if (auto* layout = GridTransform->GetComponent<engine::GridLayoutGroup>()) {
-            layout->set_enabled(enabled);
-        }
-    }
-}
-
-void GridController::SetFitterEnabled(bool enabled) {
-    if (GridTransform != nullptr) {
-        if (auto* fitter = GridTransform->GetComponent<engine::ContentSizeFitter>()) {
-            fitter->set_enabled(enabled);
-        }
-    }
 }
 
 void GridController::SetScrollEnabled(bool enabled) {

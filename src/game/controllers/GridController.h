@@ -20,13 +20,13 @@ namespace numbers {
 
 class AudioSourcePlayer;
 class Bonus;
+class BoardTiles;
 class CellView;
-class GridGenerator;
 class LevelSettings;
 
 // Runs the game on the board. Its jobs live one to a file, all in this folder:
 //   GridController.cpp  the board's life: creation, the deal of each board, the layout switches
-//   GridTiles.cpp       the tile of every cell, kept in step with the board
+//   GridTiles.cpp       the board's view: its cells' records and the tiles in view
 //   GridMoves.cpp       a selected pair, the points it earns, added numbers, emptied rows
 //   GridSaving.cpp      the undo history, a restored board, the store's board at a flush, pause
 //                       and quit
@@ -69,20 +69,19 @@ class GridController final : public engine::Component, public engine::IInjectabl
     int ColumnCount() const;
     int RowsCount() const { return gridModel.Rows; }
     int GetFirstIndexCellInRow(int row) const { return row * gridModel.Cols; }
-    void SetLayoutEnabled(bool enabled);
-    void SetFitterEnabled(bool enabled);
     void SetScrollEnabled(bool enabled);
 
-    // ---- The tiles (GridTiles.cpp)
-    // The tile of the cell at this position; null past the board or once destroyed.
+    // ---- The board's view (GridTiles.cpp)
+    // The cells' records and the tiles in view; null before Awake or without a board view.
+    BoardTiles* Tiles() const { return tiles_.Get(); }
+    // The tile bound to the cell at this position; null past the board or out of view.
     CellView* TileAt(int position) const;
-    // Drops the given tile from the board's tiles, when it is still one of them.
-    void RemoveView(const CellView& cell);
     void HideAllHighlights();
-    std::size_t CellViewCount() const { return _cellViews.size(); }
+    // Tiles bound to cells now (the rows in view and their margin).
+    std::size_t CellViewCount() const;
 
     // ---- The moves (GridMoves.cpp)
-    void OnSelectedTwoCells(CellView& cellView1, CellView& cellView2);
+    void OnSelectedTwoCells(int position1, int position2);
     void PlusScore(engine::Vec2 spawnTransform, int plusScore);
     void AddNewNumbers();
     void RemoveRow(bool addScore);
@@ -104,11 +103,11 @@ class GridController final : public engine::Component, public engine::IInjectabl
     // ---- The buttons and boosters (GridButtons.cpp)
     void OnBonusUndoActivate(Bonus* bonus, GridModel* newGridModel);
     void OnBonusTipsActivate(Bonus* bonus, GridModel* newGridModel);
-    void OnBonusRemoveNumbersActivate(Bonus* bonus, CellView& cellView);
+    void OnBonusRemoveNumbersActivate(Bonus* bonus, int position);
 
   private:
-    // The tiles.
-    void KeepViews(std::vector<engine::Ref<CellView>> views);
+    // The board's view.
+    void WireTiles();
     // The moves.
     void ApplyAddNumbersCap();
     // The win.
@@ -121,10 +120,8 @@ class GridController final : public engine::Component, public engine::IInjectabl
     void OnTipPressed();
     void OnRestartPressed();
 
-    // The board's life, and the tile of every cell by the cell's position, kept in step with
-    // the board.
-    engine::Ref<GridGenerator> _gridGenerator;
-    std::vector<engine::Ref<CellView>> _cellViews;
+    // The board's life and its view.
+    engine::Ref<BoardTiles> tiles_;
     std::shared_ptr<IBoardEffects> effects_;
     std::shared_ptr<Morvane::Ads::IAdsService> adsService_;
     std::shared_ptr<Morvane::Ads::CommandAdsFactory> commandAdsFactory_;

@@ -3,15 +3,13 @@
 #include <algorithm>
 
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/GridLayoutGroup.h"
 #include "game/achievements/NearestAchive.h"
 #include "game/data/PrefsController.h"
 #include "game/helpers/AudioSourcePlayer.h"
 #include "game/score/DynamicScore.h"
 #include "game/score/Score.h"
 #include "game/scriptables/StaticData.h"
-#include "game/views/CellView.h"
-#include "game/views/GridGenerator.h"
+#include "game/views/BoardTiles.h"
 
 namespace numbers {
 
@@ -31,13 +29,16 @@ void Play(AudioSourcePlayer* player, AudioData AudioFilesSO::*clip) {
 
 }  // namespace
 
-void GridController::OnSelectedTwoCells(CellView& cellView1, CellView& cellView2) {
+void GridController::OnSelectedTwoCells(int position1, int position2) {
     engine::TweenManager::Get().SetDefaultAutoKill(true);
     const PrefsController::SaveBatch oneMoment;
-    if (gridModel.Calculate(cellView1.Index(), cellView2.Index())) {
+    // Where the second cell is drawn, taken before the pair may empty its row.
+    const engine::Vec2 at =
+        tiles_ != nullptr ? tiles_->CellWorldRect(position2).Center() : engine::Vec2{};
+    if (gridModel.Calculate(position1, position2)) {
         boardIsPlayers_ = true;
         Play(sourcePlayer.Get(), &AudioFilesSO::CollectPair);
-        PlusScore(cellView2.transform().position(), kPairPoints);
+        PlusScore(at, kPairPoints);
         RemoveRow(true);
         RecordSnapshot();
     }
@@ -72,11 +73,9 @@ void GridController::AddNewNumbers() {
         return;
     }
     const PrefsController::SaveBatch oneMoment;
-    const std::vector<CellModel*> added = gridModel.AddNewNumbers();
-    if (_gridGenerator != nullptr) {
-        for (const engine::Ref<CellView>& view : _gridGenerator->AddNewCellViews(added)) {
-            _cellViews.push_back(view);
-        }
+    gridModel.AddNewNumbers();
+    if (BoardTiles* tiles = tiles_.Get()) {
+        tiles->Refresh();
     }
     RecordSnapshot();
     ApplyAddNumbersCap();
@@ -95,66 +94,47 @@ void GridController::RemoveRow(bool addScore) {
     if (rows.empty()) {
         return;
     }
-    // One removal's own bookkeeping: another may start before this one's animations end.
+    // One removal's own bookkeeping: another may start before this one's fades end.
     struct Removal {
         std::size_t rowsToRemove = 0;
         std::size_t rowsFinished = 0;
-        float topPosition = 0.0F;
-        float cellHeight = 0.0F;
     };
     auto removal = std::make_shared<Removal>();
     removal->rowsToRemove = rows.size();
-    if (const auto* layout = GridTransform != nullptr
-                                 ? GridTransform->GetComponent<engine::GridLayoutGroup>()
-                                 : nullptr) {
-        removal->cellHeight = layout->cellSize.y;
-    }
-    if (const CellView* first = TileAt(0)) {
-        removal->topPosition = first->transform().localPosition.y;
-    }
     const engine::Ref<GridController> self(this);
     auto rowFinished = [self, removal] {
         GridController* controller = self.Get();
         if (controller == nullptr || ++removal->rowsFinished < removal->rowsToRemove) {
             return;
         }
-        // Rows go down the screen here (y grows downwards), so row r sits r cells below the top.
-        bool moved = false;
-        for (const engine::Ref<CellView>& tile : controller->_cellViews) {
-            CellView* view = tile.Get();
-            if (view == nullptr) {
-                continue;
-            }
-            const int row = view->Index() / GridModel::kColumns;
-            view->DoMove({view->transform().localPosition.x,
-                          removal->topPosition + removal->cellHeight * static_cast<float>(row)},
-                         kSlideSeconds);
-            moved = true;
+        // The cells below close the gap; restarting the clip once per cell on one source was
+        // always heard as one sound.
+        if (BoardTiles* tiles = controller->tiles_.Get()) {
+            tiles->SlideHome();
         }
-        // Restarting the clip once per moved tile on one source is heard as one sound.
-        if (moved) {
+        if (controller->gridModel.CellCount() > 0) {
             Play(controller->sourcePlayer.Get(), &AudioFilesSO::DeleteLine);
         }
         controller->CheckGameEnd();
     };
     for (const int row : rows) {
-        SetLayoutEnabled(false);
-        SetFitterEnabled(false);
         const int first = GetFirstIndexCellInRow(row);
-        engine::Vec2 at;
-        if (const CellView* view = TileAt(first)) {
-            at = view->transform().position();
+        const int end = std::min(gridModel.CellCount(), first + gridModel.RowLength(row));
+        BoardTiles* tiles = tiles_.Get();
+        const engine::Vec2 at =
+            tiles != nullptr ? tiles->CellWorldRect(first).Center() : engine::Vec2{};
+        std::vector<int> digits;
+        for (int p = std::max(0, first); p < end; ++p) {
+            digits.push_back(gridModel.GetCellByIndex(p).Weight());
         }
-        const auto rowTiles = std::min(_cellViews.size(), static_cast<std::size_t>(first));
-        const auto rowEnd = std::min(_cellViews.size(),
-                                     rowTiles + static_cast<std::size_t>(gridModel.RowLength(row)));
         gridModel.DestroyRowView(row, rowFinished);
         gridModel.ChangeIndexAfterRowDestroy(row);
         gridModel.RemoveBadIndex(row);
         --gridModel.Rows;
-        // The fading tiles are the row removal's now; the board's tiles close up like its cells.
-        _cellViews.erase(_cellViews.begin() + static_cast<std::ptrdiff_t>(rowTiles),
-                         _cellViews.begin() + static_cast<std::ptrdiff_t>(rowEnd));
+        // The row fades on the view's own tiles; the cells below wait for the slide.
+        if (tiles != nullptr) {
+            tiles->RowRemoved(first, digits);
+        }
         // Points after the row has left the board: a flush they cause stores the board without it.
         if (addScore) {
             PlusScore(at, kRowPoints);

@@ -5,8 +5,7 @@
 #include "game/bonus/BonusController.h"
 #include "game/data/BoardText.h"
 #include "game/data/PrefsController.h"
-#include "game/views/CellView.h"
-#include "game/views/GridGenerator.h"
+#include "game/views/BoardTiles.h"
 
 namespace numbers {
 
@@ -33,40 +32,24 @@ void GridController::DifferenceBetweenGrid(const GridModel* newGridModel) {
     boardDealt_ = true;
     const int n = gridModel.CellCount();
     const int m = newGridModel->CellCount();
-    _cellViews.resize(static_cast<std::size_t>(n));
     for (int p = n; p < m; ++p) {
-        const CellModel& saved = newGridModel->Grid[static_cast<std::size_t>(p)];
-        gridModel.AddCell(saved);
-        CellModel& cell = gridModel.Grid.back();
-        cell.SetView(nullptr);
-        if (_gridGenerator != nullptr) {
-            CellView& view =
-                _gridGenerator->CreateCellViewWithCustomParametrs(cell, saved.Weight(), p);
-            _cellViews.emplace_back(&view);
-        } else {
-            _cellViews.emplace_back();
-        }
+        gridModel.AddCell(newGridModel->Grid[static_cast<std::size_t>(p)]);
     }
-    for (int p = n - 1; p >= m; --p) {
-        gridModel.Grid[static_cast<std::size_t>(p)].DestroyCell();
-        gridModel.Grid.pop_back();
+    if (m < n) {
+        gridModel.Grid.resize(static_cast<std::size_t>(m));
     }
-    _cellViews.resize(static_cast<std::size_t>(m));
     gridModel.CalculateRowsCount();
     for (int p = 0; p < m; ++p) {
         CellModel& cell = gridModel.Grid[static_cast<std::size_t>(p)];
         const CellModel& saved = newGridModel->Grid[static_cast<std::size_t>(p)];
         cell.SetValue(saved.Value());
         cell.SetWeight(saved.Weight());
-        if (CellView* view = TileAt(p)) {
-            if (saved.Value() == CellModel::kCleared) {
-                view->Disable();
-            } else {
-                view->Enable();
-            }
-        }
     }
     gridModel.CalculateRowsCount();
+    // The cells both boards share keep their records; none stays lit or locked.
+    if (BoardTiles* tiles = tiles_.Get()) {
+        tiles->Restored(std::min(n, m));
+    }
     // A board restored at the size where adding stops must not be doubled again.
     ApplyAddNumbersCap();
 }

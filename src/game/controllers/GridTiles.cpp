@@ -1,53 +1,44 @@
 #include "game/controllers/GridController.h"
 
-#include <stdexcept>
-#include <string>
-
-#include "engine/core/Log.h"
+#include "game/controllers/ClickController.h"
+#include "game/views/BoardTiles.h"
 #include "game/views/CellView.h"
 
 namespace numbers {
 
-// The tile of every cell, by the cell's position. The moves, the saved board and the row removals
-// change the list as they change the board; this is where it is read and where a tile leaves it.
+// The board's view: every cell's record and the tiles of the rows in view. The moves, the saved
+// board and the row removals tell it what changed; taps on its tiles come back here.
 
-void GridController::KeepViews(std::vector<engine::Ref<CellView>> views) {
-    _cellViews = std::move(views);
+void GridController::WireTiles() {
+    tiles_ = GridTransform != nullptr ? GridTransform->GetComponent<BoardTiles>() : nullptr;
+    ClickController* click = GetComponent<ClickController>();
+    if (click != nullptr) {
+        click->OnSelectedTwoCell = [this](int a, int b) { OnSelectedTwoCells(a, b); };
+    }
+    if (BoardTiles* tiles = tiles_.Get()) {
+        const engine::Ref<ClickController> input(click);
+        tiles->onCellClicked = [input](int position) {
+            if (ClickController* selection = input.Get()) {
+                selection->OnClick(position);
+            }
+        };
+        tiles->Attach(&gridModel);
+    }
 }
 
 CellView* GridController::TileAt(int position) const {
-    if (position < 0 || static_cast<std::size_t>(position) >= _cellViews.size()) {
-        return nullptr;
-    }
-    return _cellViews[static_cast<std::size_t>(position)].Get();
+    const BoardTiles* tiles = tiles_.Get();
+    return tiles != nullptr ? tiles->TileAt(position) : nullptr;
 }
 
-void GridController::RemoveView(const CellView& cell) {
-    try {
-        // A board tile sits at its own Index. A fading tile of a removed row has left the list
-        // already, though its shifted Index may name a live tile's place: only the tile itself
-        // is dropped.
-        const int position = cell.Index();
-        if (TileAt(position) != &cell) {
-            return;
-        }
-        const auto at = static_cast<std::size_t>(position);
-        if (at + 1 == _cellViews.size()) {
-            _cellViews.pop_back();
-        } else {
-            _cellViews[at] = engine::Ref<CellView>{};  // the others keep their positions
-        }
-    } catch (const std::exception& e) {
-        engine::Debug::LogError(std::string("RemoveView failed: ") + e.what());
-        throw;
-    }
+std::size_t GridController::CellViewCount() const {
+    const BoardTiles* tiles = tiles_.Get();
+    return tiles != nullptr ? tiles->BoundTileCount() : 0;
 }
 
 void GridController::HideAllHighlights() {
-    for (const engine::Ref<CellView>& tile : _cellViews) {
-        if (CellView* view = tile.Get()) {
-            view->DeactivateImmediate();
-        }
+    if (BoardTiles* tiles = tiles_.Get()) {
+        tiles->UnhighlightAll();
     }
 }
 

@@ -1,16 +1,13 @@
 #pragma once
 
-#include <functional>
-#include <memory>
 #include <tuple>
 
 #include "engine/io/Json.h"
-#include "game/model/IBoardEffects.h"
-#include "game/model/ICellView.h"
 
 namespace numbers {
 
-// How the board text refers to a cell's tile: nothing in it is read back.
+// Where the board text once named a cell's tile object. Cells have no tile of their own now
+// (tiles are pooled for the rows in view), so it is written as 0; nothing reads it back.
 struct ObjectReference {
     int instanceID = 0;
 
@@ -19,8 +16,8 @@ struct ObjectReference {
     }
 };
 
-// One board cell: the printed digit, the live digit (−1 once cleared) and its position. Every
-// change is pushed to the linked tile at once.
+// One board cell: the printed digit, the live digit (−1 once cleared) and its position. What
+// it looks like is kept beside the board (the board's tiles read it), not here.
 class CellModel {
   public:
     static constexpr int kCleared = -1;
@@ -37,16 +34,7 @@ class CellModel {
 
     bool IsLive() const { return _value >= 1; }
 
-    // Links the tile and takes this cell's position from it (nothing is pushed back).
-    void SetView(ICellView* view);
-    // Null when there is none or it has been destroyed.
-    ICellView* GetView() const;
-
     void Remove() { SetValue(kCleared); }
-    // After indexDelay × 0.05 s, the tile's 0.3 s delete animation; onComplete when it ends
-    // (straight after the delay for a cell without a tile). The delay runs on `effects`.
-    void DeleteAnimation(int indexDelay, IBoardEffects& effects, std::function<void()> onComplete);
-    void DestroyCell();
 
     // Cells compare by their live digit, as the pair rules do.
     bool operator==(const CellModel& other) const { return _value == other._value; }
@@ -62,9 +50,7 @@ class CellModel {
     int _weight = 0;
     int _value = 0;
     int _currentIndex = 0;
-    ObjectReference _cellView;  // what is written for the tile
-    ICellView* view_ = nullptr;
-    std::weak_ptr<const void> viewLife_;
+    ObjectReference _cellView;
 };
 
 }  // namespace numbers

@@ -211,37 +211,14 @@ std::vector<int> GridModel::FindEmptyRow() const {
 
 void GridModel::DestroyRowView(int row, std::function<void()> onComplete) {
     const int first = row * Cols;
-    const int length = RowLength(row);
-    // The row's own copy: these cells leave the board list before their tiles finish fading.
-    struct RowRemoval {
-        std::vector<CellModel> cells;
-        std::size_t finished = 0;
-        std::function<void()> onComplete;
-    };
-    auto removal = std::make_shared<RowRemoval>();
-    removal->onComplete = std::move(onComplete);
-    for (int p = first; p < first + length && InRange(p); ++p) {
-        removal->cells.push_back(Grid[static_cast<std::size_t>(p)]);
-    }
-    if (removal->cells.empty()) {
-        if (removal->onComplete) {
-            removal->onComplete();
+    const int length = std::clamp(RowLength(row), 0, std::max(0, CellCount() - first));
+    if (length <= 0 || !InRange(first)) {
+        if (onComplete) {
+            onComplete();
         }
         return;
     }
-    for (std::size_t k = 0; k < removal->cells.size(); ++k) {
-        removal->cells[k].DeleteAnimation(static_cast<int>(k), *effects_, [removal] {
-            if (++removal->finished < removal->cells.size()) {
-                return;
-            }
-            for (CellModel& cell : removal->cells) {
-                cell.DestroyCell();
-            }
-            if (removal->onComplete) {
-                removal->onComplete();
-            }
-        });
-    }
+    effects_->After(RowFadeSeconds(length), std::move(onComplete));
 }
 
 void GridModel::ChangeIndexAfterRowDestroy(int row) {

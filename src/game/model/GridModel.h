@@ -8,6 +8,7 @@
 
 #include "engine/io/Json.h"
 #include "game/model/CellModel.h"
+#include "game/model/IBoardEffects.h"
 
 namespace numbers {
 
@@ -16,6 +17,13 @@ namespace numbers {
 class GridModel {
   public:
     static constexpr int kColumns = 9;
+    // A removed row fades cell by cell: each cell starts kFadeStagger after the one before it
+    // and fades for kFadeSeconds.
+    static constexpr float kFadeStagger = 0.05F;
+    static constexpr float kFadeSeconds = 0.3F;
+    static float RowFadeSeconds(int length) {
+        return static_cast<float>(length > 0 ? length - 1 : 0) * kFadeStagger + kFadeSeconds;
+    }
 
     GridModel() = default;
     // rows × cols cells: the given digits, or random ones when there are none. Rows and Cols
@@ -66,6 +74,7 @@ class GridModel {
     int Ostatok() const;
     // Every row whose cells are all cleared, bottom row first.
     std::vector<int> FindEmptyRow() const;
+    // Calls onComplete once the row's fade has run (at once with no world installed).
     void DestroyRowView(int row, std::function<void()> onComplete);
     void ChangeIndexAfterRowDestroy(int row);
     void RemoveBadIndex(int row);

@@ -1,19 +1,20 @@
 #include "game/tutorial/HintedBoard.h"
 
+#include "game/views/BoardTiles.h"
+
 namespace numbers {
 
-HintedBoard::HintedBoard(const GridModel& board, const ICellView& first, const ICellView& second)
-    : first_(first.Index()), second_(second.Index()) {
+HintedBoard::HintedBoard(const GridModel& board, CellKey first, CellKey second)
+    : first_(first), second_(second) {
     values_.reserve(board.Grid.size());
     for (const CellModel& cell : board.Grid) {
         values_.push_back(cell.Value());
     }
 }
 
-bool HintedBoard::Holds(const GridModel& board, const ICellView& first,
-                        const ICellView& second) const {
-    if (board.Grid.size() != values_.size() || !TileIsAt(board, first_, first) ||
-        !TileIsAt(board, second_, second)) {
+bool HintedBoard::Holds(const GridModel& board, const BoardTiles& tiles) const {
+    if (board.Grid.size() != values_.size() || tiles.KeyAt(first_.position) != first_ ||
+        tiles.KeyAt(second_.position) != second_) {
         return false;
     }
     // Only while a hint shows, and a few thousand cells at most: a plain walk each frame.
@@ -23,11 +24,6 @@ bool HintedBoard::Holds(const GridModel& board, const ICellView& first,
         }
     }
     return true;
-}
-
-bool HintedBoard::TileIsAt(const GridModel& board, int position, const ICellView& tile) {
-    return position >= 0 && position < board.CellCount() &&
-           board.GetCellByIndex(position).GetView() == &tile;
 }
 
 }  // namespace numbers

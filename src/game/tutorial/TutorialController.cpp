@@ -7,7 +7,7 @@
 #include "game/controllers/GridController.h"
 #include "game/data/PrefsController.h"
 #include "game/localization/Res.h"
-#include "game/views/CellView.h"
+#include "game/views/BoardTiles.h"
 
 namespace numbers {
 
@@ -20,15 +20,6 @@ constexpr int kCellsAfterTheFirstRow = 18;
 constexpr float kTutorialDone = 99.0F;
 constexpr float kAddNeeded = 6.0F;
 
-// The middle of the tile wherever it is now; nothing once it is gone.
-FingerLoop::Point PointOn(const CellView& view) {
-    return [tile = engine::Ref<const CellView>(&view)]() -> std::optional<engine::Vec2> {
-        if (const CellView* t = tile.Get()) {
-            return t->transform().WorldRect().Center();
-        }
-        return std::nullopt;
-    };
-}
 }  // namespace
 
 void TutorialController::Awake() {
@@ -95,7 +86,7 @@ void TutorialController::Update() {
     } else if (stage == Stages::Add) {
         RunAdd();
     } else if (stage == Stages::Tip) {
-        Tip(nullptr, nullptr);
+        Tip({}, {});
     }
 }
 
@@ -120,10 +111,9 @@ void TutorialController::RunLesson(const Lesson& lesson) {
                 if (tutorial == nullptr || tutorial->stage != shownFor) {
                     return;
                 }
-                CellView* first = tutorial->TileAt(a);
-                CellView* second = tutorial->TileAt(b);
-                if (first != nullptr && second != nullptr) {
-                    tutorial->SetFingerMoveFromTo(PointOn(*first), PointOn(*second));
+                if (const BoardTiles* tiles = tutorial->Tiles()) {
+                    tutorial->SetFingerMoveFromTo(tutorial->PointOn(tiles->KeyAt(a)),
+                                                  tutorial->PointOn(tiles->KeyAt(b)));
                 }
             };
         }
@@ -158,11 +148,9 @@ void TutorialController::RunEnd() {
         ShowAlert(5, 0, nullptr);
         SetInteractableForOFFButtons(true);
         const GridModel& board = gridController->gridModel;
-        for (int p = 0; p < board.CellCount(); ++p) {
-            if (board.GetCellByIndex(p).IsLive()) {
-                if (CellView* tile = TileAt(p)) {
-                    tile->Enable();
-                }
+        if (BoardTiles* tiles = Tiles()) {
+            for (int p = 0; p < board.CellCount(); ++p) {
+                tiles->SetLocked(p, false);
             }
         }
         _once = false;
@@ -235,19 +223,19 @@ void TutorialController::Finish() {
 
 // ---- The hint display ------------------------------------------------------------------------
 
-void TutorialController::Tip(CellView* view1, CellView* view2) {
+void TutorialController::Tip(CellKey view1, CellKey view2) {
     if (_once) {
-        if (view1 == nullptr || view2 == nullptr) {
+        if (view1.serial == 0 || view2.serial == 0) {
             return;
         }
         stage = Stages::Tip;
-        SetFingerMoveFromTo(PointOn(*view1), PointOn(*view2));
+        SetFingerMoveFromTo(PointOn(view1), PointOn(view2));
         _once = false;
         _tipData.emplace(true, view1, view2);
         tipView1_ = view1;
         tipView2_ = view2;
         if (gridController != nullptr) {
-            hintedBoard_.emplace(gridController->gridModel, *view1, *view2);
+            hintedBoard_.emplace(gridController->gridModel, view1, view2);
         }
         return;
     }
@@ -262,18 +250,30 @@ void TutorialController::Tip(CellView* view1, CellView* view2) {
 }
 
 bool TutorialController::HintStillHolds() const {
-    // A tile that is gone takes no taps either.
-    const CellView* first = tipView1_.Get();
-    const CellView* second = tipView2_.Get();
-    return first != nullptr && second != nullptr && first->IsActive() && second->IsActive() &&
-           hintedBoard_ && gridController != nullptr &&
-           hintedBoard_->Holds(gridController->gridModel, *first, *second);
+    // A cell that is gone takes no taps either.
+    const BoardTiles* tiles = Tiles();
+    return tiles != nullptr && hintedBoard_ && gridController != nullptr &&
+           hintedBoard_->Holds(gridController->gridModel, *tiles) &&
+           tiles->IsInteractable(tipView1_.position) && tiles->IsInteractable(tipView2_.position);
 }
 
 // ---- Helpers ---------------------------------------------------------------------------------
 
-CellView* TutorialController::TileAt(int index) const {
-    return gridController != nullptr ? gridController->TileAt(index) : nullptr;
+BoardTiles* TutorialController::Tiles() const {
+    return gridController != nullptr ? gridController->Tiles() : nullptr;
+}
+
+FingerLoop::Point TutorialController::PointOn(CellKey cell) const {
+    return [board = engine::Ref<GridController>(gridController.Get()),
+            cell]() -> std::optional<engine::Vec2> {
+        const GridController* controller = board.Get();
+        const BoardTiles* tiles = controller != nullptr ? controller->Tiles() : nullptr;
+        const std::optional<int> at = tiles != nullptr ? tiles->Find(cell) : std::nullopt;
+        if (!at) {
+            return std::nullopt;
+        }
+        return tiles->CellWorldRect(*at).Center();
+    };
 }
 
 int TutorialController::LiveCells() const {
@@ -288,19 +288,15 @@ void TutorialController::OnlyCells(const std::vector<int>& cells) {
     // A live digit outside the lesson stays readable, so the player can tell it from a cleared
     // one; neither takes a tap.
     const GridModel& board = gridController->gridModel;
+    BoardTiles* tiles = Tiles();
+    if (tiles == nullptr) {
+        return;
+    }
     for (int p = 0; p < board.CellCount(); ++p) {
-        if (CellView* tile = TileAt(p)) {
-            if (board.GetCellByIndex(p).IsLive()) {
-                tile->Lock();
-            } else {
-                tile->Disable();
-            }
-        }
+        tiles->SetLocked(p, board.GetCellByIndex(p).IsLive());
     }
     for (const int p : cells) {
-        if (CellView* tile = TileAt(p)) {
-            tile->Enable();
-        }
+        tiles->SetLocked(p, false);
     }
 }
 

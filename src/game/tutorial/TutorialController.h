@@ -18,7 +18,7 @@
 
 namespace numbers {
 
-class CellView;
+class BoardTiles;
 class GridController;
 
 // The guided first game on a fixed board: one lesson at a time, only that lesson's tiles take
@@ -46,10 +46,10 @@ class TutorialController final : public engine::Component {
     // The same board on its own, for a controller that has no tutorial component beside it.
     static GridModel TutorBoard();
 
-    // Starts the hint's finger between the two tiles; called again each frame while it shows,
-    // with no tiles, it stops the finger once either tile no longer takes taps or the board
+    // Starts the hint's finger between the two cells; called again each frame while it shows,
+    // with no cells, it stops the finger once either cell no longer takes taps or the board
     // has changed under it.
-    void Tip(CellView* view1, CellView* view2);
+    void Tip(CellKey view1, CellKey view2);
 
     // Whether the finger shows now, and its sprite.
     bool FingerVisible() const;
@@ -80,7 +80,9 @@ class TutorialController final : public engine::Component {
     void OnlyCells(const std::vector<int>& cells);
     void SetInteractableForOFFButtons(bool inter);
     int LiveCells() const;
-    CellView* TileAt(int index) const;
+    BoardTiles* Tiles() const;
+    // The middle of the cell wherever it is drawn now; nothing once it has left the board.
+    FingerLoop::Point PointOn(CellKey cell) const;
     void ShowAlert(std::size_t text, std::size_t caption, std::function<void()> action);
 
     // The finger's endless loop between two points, or pressing one, in place of any running.
@@ -92,8 +94,8 @@ class TutorialController final : public engine::Component {
     FingerLoop fingerLoop_;
     bool _once = true;
     std::optional<TipData> _tipData;
-    engine::Ref<CellView> tipView1_;
-    engine::Ref<CellView> tipView2_;
+    CellKey tipView1_;
+    CellKey tipView2_;
     std::optional<HintedBoard> hintedBoard_;
     static inline engine::Ref<TutorialController> instance_;
 };

@@ -1,25 +1,21 @@
 #pragma once
 
 #include <functional>
-#include <memory>
-#include "engine/core/Object.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/time/Routine.h"
-#include "engine/tween/Tween.h"
+#include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Text.h"
-#include "game/model/ICellView.h"
+#include "game/views/CellLook.h"
 
 namespace numbers {
 
-// The tile of one board cell: prints its digit, lights a highlight when selected, dims when
-// cleared, plays the delete animation when its row goes, and slides when rows above it go.
+// A pooled tile: shows the look of whatever the board binds it to (a cell, or a cell of a row
+// fading out) and takes the taps on it. It keeps no state of the cell's own.
 class CellView final : public engine::Component,
-                       public ICellView,
                        public engine::IPointerDownHandler,
                        public engine::IPointerUpHandler {
   public:
@@ -29,50 +25,35 @@ class CellView final : public engine::Component,
     engine::Color colorStartDelete = engine::Color::Rgb(0xFFD54F);
     engine::Color colorMidDelete = engine::Color::Rgb(0xFF8A65);
 
-    int Index() const override { return Index_; }
-    void SetIndex(int index) override { Index_ = index; }
-    int Weight() const { return _weight; }
-    void SetWeight(int value) override;
+    // The board position of the cell shown; −1 while pooled or fading.
+    int Index() const { return index_; }
+    bool StandsForCell() const { return index_ >= 0; }
+    void BindToCell(int position) { index_ = position; }
+    void Unbind() { index_ = -1; }
 
-    void Activate();
-    void DeactivateImmediate();
-    // Hides the highlight after 0.5 seconds.
-    void Deactivate();
-    void Enable();
-    void Disable() override;
-    // Live but not to be tapped now (outside a lesson): dimmed less than a cleared tile, so the
-    // player still sees which digits are on the board.
-    void Lock();
+    void Show(const CellLook& look);
+    // The digit it prints.
+    int Weight() const { return shown_.digit; }
     bool IsActive() const;
     bool IsHighlighted() const;
-    void AddClickListener(std::function<void(CellView&)> action);
-    void DoMove(engine::Vec2 endValue, float duration);
-    void DoDeleteCell(float duration, std::function<void()> onComplete) override;
-    void DestroyCurrView() override;
-    void SetSprite(const std::string& sprite);
-
-    int ViewInstanceId() const override { return GetInstanceID(); }
-    std::weak_ptr<const void> ViewLifeToken() const override { return LifeToken(); }
+    TilePalette Palette() const;
+    void AddClickListener(const engine::Object& owner, std::function<void(CellView&)> action);
 
     void OnPointerDown(engine::PointerEventData& /*eventData*/) override {}
     void OnPointerUp(engine::PointerEventData& /*eventData*/) override {}
 
     void Awake() override;
 
-    static constexpr float kClearedAlpha = 0.25F;
-    static constexpr float kLockedAlpha = 0.6F;
+    static constexpr float kClearedAlpha = CellLooks::kClearedAlpha;
+    static constexpr float kLockedAlpha = CellLooks::kLockedAlpha;
 
   private:
-    void SetDigitAlpha(float alpha);
-    void CancelPendingHide();
-
-    engine::Ref<engine::Image> _borderImage;
-    int Index_ = 0;
+    int index_ = -1;
     engine::Ref<engine::Button> _button;
     engine::Color _defaultColor;
-    int _weight = 0;
-    std::shared_ptr<engine::Tween> tweenerMove;
-    engine::RoutineHandle pendingHide_;
+    // What the components show now, so an unchanged look touches nothing.
+    CellLook shown_;
+    bool shownOnce_ = false;
 };
 
 }  // namespace numbers

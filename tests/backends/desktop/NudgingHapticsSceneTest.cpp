@@ -63,8 +63,7 @@ class NudgingHapticsScene : public testing::Test {
     }
 
     engine::Vec2 TileCentre(int index) {
-        auto* tile = dynamic_cast<numbers::CellView*>(
-            numbers::GridController::Instance()->gridModel.GetCellByIndex(index).GetView());
+        const numbers::CellView* tile = numbers::GridController::Instance()->TileAt(index);
         return tile->transform().WorldRect().Center();
     }
 

@@ -39,7 +39,7 @@ TEST(GameSceneRest, TheBoardComesToRestAndATapWakesIt) {
 
     numbers::GridModel& board = numbers::GridController::Instance()->gridModel;
     ASSERT_GT(board.CellCount(), 0);
-    auto* tile = dynamic_cast<numbers::CellView*>(board.GetCellByIndex(0).GetView());
+    auto* tile = numbers::GridController::Instance()->TileAt(0);
     ASSERT_NE(tile, nullptr);
     const engine::Rect r = tile->transform().WorldRect();
     host.input().Down(0, {r.x + r.width / 2, r.y + r.height / 2});

@@ -34,7 +34,7 @@ TEST_F(SdlGameScene, TilesAreRoundedWhiteCardsWithTheirDigitsInSlate) {
     const testing_support::Pixel white = ToPixel(scenes::Palette::Tile);
     const testing_support::Pixel slate = ToPixel(scenes::Palette::Digit);
     for (int index = 0; index < board.CellCount(); index += 5) {
-        auto* tile = dynamic_cast<numbers::CellView*>(board.GetCellByIndex(index).GetView());
+        auto* tile = numbers::GridController::Instance()->TileAt(index);
         ASSERT_NE(tile, nullptr);
         const engine::Rect r = tile->transform().WorldRect();
         const int left = static_cast<int>(r.x + 0.5F);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/views/BoardTiles.h"
+
 #include <functional>
 #include <string>
 
@@ -172,8 +174,8 @@ TEST_F(SelectionAndBomb, ATileSelectedAgainWithinTheHoldOfARejectedPairKeepsItsH
 
 TEST_F(SelectionAndBomb, TheBombCannotAimThroughATileOfAFadingRow) {
     Launch();
-    // Row 1 holds one pair and cleared cells; clearing the pair removes the row, and while it
-    // fades its tiles carry the indices of row 0's cells.
+    // Row 1 holds one pair and cleared cells; clearing the pair removes the row, which fades
+    // where it was on tiles that stand for no cell, while the rows below wait.
     std::vector<int> values = Board27();
     for (int p = 9; p < 18; ++p) {
         values[static_cast<std::size_t>(p)] = 0;
@@ -181,20 +183,18 @@ TEST_F(SelectionAndBomb, TheBombCannotAimThroughATileOfAFadingRow) {
     values[9] = 5;
     values[10] = 5;
     Deal(values);
-    const engine::Ref<numbers::CellView> fading(Tile(13));
+    const engine::Vec2 fadingPlace = Tile(13)->transform().WorldRect().Center();
     Tap(9);
     Tap(10);
     ASSERT_EQ(board().CellCount(), 18) << "row 1 is going";
-    ASSERT_NE(fading.Get(), nullptr) << "and still fading";
-    ASSERT_EQ(fading->Index(), 4) << "its tile now names row 0's cell 4";
+    ASSERT_GT(controller().Tiles()->FadingTileCount(), 0U) << "and still fading";
     const std::size_t snapshots = Snapshots();
     const std::vector<int> before = Values();
 
     Arm(numbers::BonusName::Bomb);
-    host->input().Down(0, fading->transform().WorldRect().Center());
+    host->input().Down(0, fadingPlace);
     host->Step();
     EXPECT_TRUE(Highlighted().empty());
-    EXPECT_FALSE(fading->GetComponent<numbers::CellClickController>()->activate);
     EXPECT_TRUE(Scroll().enabled());
     host->input().Up(0);
     host->StepFrames(2);

@@ -101,19 +101,26 @@ TEST(GridModelRows, ALastPartialRowAndTheFullRowAboveBothGo) {
     EXPECT_EQ(two.Rows, 2);
 }
 
-TEST(GridModelRows, ARowFadesCellByCellThenItsTilesGoAndItReportsOnce) {
-    auto effects = std::make_shared<testing_support::RecordingBoardEffects>();
-    GridModel grid = Board(std::vector<int>(9, 0));
-    grid.SetEffects(effects);
-    int done = 0;
-    grid.DestroyRowView(0, [&] { ++done; });
-    ASSERT_EQ(effects->pending.size(), 9U) << "one wait a cell";
-    for (std::size_t k = 0; k < effects->pending.size(); ++k) {
-        EXPECT_FLOAT_EQ(effects->pending[k].first, 0.05F * static_cast<float>(k));
+TEST(GridModelRows, ARowReportsOnceWhenItsLastCellHasFaded) {
+    struct Case {
+        int cells;
+        float seconds;  // the last cell starts 0.05 s after the one before it, and fades 0.3 s
+    };
+    for (const Case c : {Case{9, 0.7F}, Case{2, 0.35F}, Case{1, 0.3F}}) {
+        SCOPED_TRACE(c.cells);
+        auto effects = std::make_shared<testing_support::RecordingBoardEffects>();
+        std::vector<int> digits(9, 4);
+        digits.resize(9 + static_cast<std::size_t>(c.cells), 0);
+        GridModel grid = Board(digits);
+        grid.SetEffects(effects);
+        int done = 0;
+        grid.DestroyRowView(1, [&] { ++done; });
+        ASSERT_EQ(effects->pending.size(), 1U);
+        EXPECT_FLOAT_EQ(effects->pending[0].first, c.seconds);
+        EXPECT_EQ(done, 0) << "nothing ends before its wait";
+        effects->RunPending();
+        EXPECT_EQ(done, 1);
     }
-    EXPECT_EQ(done, 0) << "nothing ends before its wait";
-    effects->RunPending();
-    EXPECT_EQ(done, 1) << "without tiles each cell ends after its delay, the row once";
 }
 
 TEST(GridModelRows, WithNoWorldARowGoesAtOnce) {

@@ -20,25 +20,6 @@ TEST_F(CellViewScene, ANewTilePrintsItsDigitAtItsPositionLiveAndUnlit) {
     EXPECT_EQ(tile->gameObject().GetChild(2).GetComponent<engine::Text>(), tile->weight);
 }
 
-TEST_F(CellViewScene, ASecondSlideStopsTheFirstAndStartsWhereTheTileIs) {
-    Launch();
-    Deal({7, 2});
-    numbers::CellView* tile = Tile(1);
-    controller().SetLayoutEnabled(false);
-    const engine::Vec2 start = tile->transform().localPosition;
-    tile->DoMove(start + engine::Vec2{0, 200}, 1.0F);
-    host->Advance(0.5);
-    const engine::Vec2 midway = tile->transform().localPosition;
-    EXPECT_GT(midway.y, start.y);
-    tile->DoMove(start + engine::Vec2{100, 0}, 0.2F);
-    host->Step();
-    EXPECT_LT(tile->transform().localPosition.y, midway.y + 1) << "the first slide stopped";
-    host->Advance(0.3);
-    // The layout is on again once the slide lands, and puts the tile back in its cell.
-    host->Step();
-    EXPECT_EQ(tile->transform().localPosition, start);
-}
-
 TEST_F(CellViewScene, TheCounterRollsFromZeroToTheStoredScoreAfterLaunch) {
     Launch({{"Tutorial", 1}, {"LevelsReload", 1}, {"CurrentScore", 1234}});
     numbers::Score* score = numbers::Score::Instance();
