@@ -1,11 +1,13 @@
 #include <benchmark/benchmark.h>
 
+#include "WorldCount.h"
 #include "WorstBoard.h"
 #include "backends/headless/HeadlessEngine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/controllers/GridController.h"
 #include "game/model/GridModel.h"
+#include "game/views/CellView.h"
 #include "scenes/GameScene.h"
 
 namespace {
@@ -54,8 +56,12 @@ void BM_GameSceneIdleFrame(benchmark::State& state) {
     for (auto _ : state) {
         host.Step();
     }
-    state.counters["tiles"] =
+    state.counters["cells"] =
         static_cast<double>(numbers::GridController::Instance()->gridModel.CellCount());
+    state.counters["tiles"] =
+        static_cast<double>(host.world().FindObjectsOfType<numbers::CellView>(true).size());
+    state.counters["objects"] = static_cast<double>(bench::ObjectsAlive(host.world()));
+    state.counters["components"] = static_cast<double>(host.world().ComponentCount());
 }
 BENCHMARK(BM_GameSceneIdleFrame)
     ->Arg(bench::kTypicalBoard)
