@@ -8,7 +8,6 @@
 #include "engine/platform/IHttpClient.h"
 #include "engine/platform/IInputSource.h"
 #include "engine/platform/IRenderer.h"
-#include "engine/runtime/HeapReserve.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/ScrollRect.h"
@@ -24,7 +23,6 @@ Engine::Engine(EngineConfig config, Backend backend)
       resources_(std::make_unique<Resources>(config_.assetsDir)),
       wallClock_(*backend_.clock) {
     assert(backend_.clock != nullptr);
-    ReserveHeap(config_.heapReserveBytes);
     application_.identifier = config_.applicationId;
     application_.systemLanguage = config_.language;
     screen_.width = config_.screenWidth;

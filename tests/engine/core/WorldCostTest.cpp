@@ -5,12 +5,7 @@
 #include <vector>
 
 #include "backends/headless/HeadlessEngine.h"
-#include "engine/runtime/HeapReserve.h"
 #include "support/Recorder.h"
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 using testing::ElementsAre;
 using testing_support::Recorder;
@@ -167,18 +162,5 @@ TEST_F(WorldCostTest, ASceneLoadAndTheEngineFreeWhatWaitsAtOnce) {
     host.Step();
     EXPECT_TRUE(world.HasDestroyedToFree());
 }
-
-#if defined(__GLIBC__)
-TEST(HeapReserve, KeepsTheReserveFreeInTheHeapAfterItIsTouched) {
-    constexpr std::size_t kBytes = std::size_t{48} << 20U;
-    if (!engine::ReserveHeap(kBytes)) {
-        GTEST_SKIP() << "the allocator is not the C library's";
-    }
-    const struct mallinfo2 heap = mallinfo2();
-    // Resident and free for the program's next allocations, not handed back.
-    EXPECT_GE(heap.arena, kBytes);
-    EXPECT_GE(heap.fordblks, kBytes - (std::size_t{2} << 20U));
-}
-#endif
 
 }  // namespace
