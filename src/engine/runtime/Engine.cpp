@@ -54,7 +54,6 @@ Engine::~Engine() {
     for (GameObject* root : world_.Roots()) {
         world_.DestroyImmediate(*root);
     }
-    world_.FreeAllDestroyed();
 }
 
 void Engine::RunFrame() {
@@ -75,7 +74,6 @@ void Engine::RunFrame() {
     world_.routines().ResumeDue();
     tweens_.Advance(world_.time().deltaTime(), world_.time().unscaledDeltaTime());
     world_.FlushDestroys();
-    world_.FreeDestroyed();
 
     scenes_.SetInFrame(false);
     scenes_.ApplyPendingLoad();
@@ -108,7 +106,7 @@ FrameActivity Engine::Activity() {
     // a scroll settling): the next one comes at full rate, and the first frame that shows
     // nothing new lets the loop rest.
     activity.busy = drewLastFrame_ || redrawRequested_ || !input_.touches().empty() ||
-                    tweens_.AnyPlaying() || world_.HasStartsDue() || world_.HasDestroyedToFree();
+                    tweens_.AnyPlaying() || world_.HasStartsDue();
     const RoutineScheduler::Waits waits = world_.routines().PendingWaits();
     activity.busy = activity.busy || waits.nextFrame;
 
