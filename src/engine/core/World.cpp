@@ -63,17 +63,11 @@ World::BuildScope::~BuildScope() {
         return;
     }
     // Awakes may create more objects; those are awoken as they come (the depth is 0 now).
-    std::vector<Ref<Component>> queue;
-    queue.swap(world_.awakeQueue_);
+    const std::vector<Ref<Component>> queue = std::exchange(world_.awakeQueue_, {});
     for (const Ref<Component>& ref : queue) {
         if (Component* c = ref.Get()) {
             world_.AwakeIfReady(*c);
         }
-    }
-    // The room goes back for the next build: a board of tiles is thousands of builds.
-    queue.clear();
-    if (world_.awakeQueue_.empty()) {
-        world_.awakeQueue_.swap(queue);
     }
 }
 
