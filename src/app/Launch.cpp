@@ -126,7 +126,6 @@ std::optional<LaunchSettings> PrepareLaunch(const Options& options, std::string&
     settings.config.storePath = data.StorePath();
     settings.config.screenWidth = 540;
     settings.config.screenHeight = 960;
-    settings.config.heapReserveBytes = kHeapReserveBytes;
     if (options.lang) {
         settings.config.language = *options.lang == "ruru" ? engine::SystemLanguage::Russian
                                                            : engine::SystemLanguage::English;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,10 +13,6 @@
 #include "engine/time/WallClock.h"
 
 namespace app {
-
-// About what the largest board holds (some 24 MB of tile objects, and its undo history), so
-// growing to it and taking it down again never waits on fresh pages in the middle of play.
-inline constexpr std::size_t kHeapReserveBytes = std::size_t{32} << 20U;
 
 // Everything a launch needs that the command line decides, worked out before any engine exists.
 struct LaunchSettings {

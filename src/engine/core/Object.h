@@ -30,18 +30,15 @@ class Object {
   private:
     friend class World;
     static int NextInstanceId();
-    // Ends this object's life for every Ref before its memory goes: the world takes a
-    // destroyed subtree out at once and frees it over the next frames.
+    // Ends this object's life for every Ref before its memory goes: the world ends the lives of
+    // a whole destroyed subtree before any of it is freed, so no destructor in it reaches
+    // through a Ref to a part already gone.
     void EndLife() {
         lifeEnded_ = true;
-        // The token's memory stays with the object until the object goes, so ending the lives
-        // of a board's thousands of objects frees nothing in the frame that does it.
-        afterlife_ = life_;
         life_.reset();
     }
 
     mutable std::shared_ptr<const int> life_;
-    std::weak_ptr<const int> afterlife_;
     int instanceId_ = NextInstanceId();
     bool lifeEnded_ = false;
 };

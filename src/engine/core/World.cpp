@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -23,7 +24,6 @@ World::World() : previous_(g_current) {
 World::~World() {
     // Children and components are freed without callbacks here; an orderly shutdown destroys
     // the scene first.
-    graveyard_.clear();
     roots_.Clear();
     g_current = previous_;
 }
@@ -63,17 +63,11 @@ World::BuildScope::~BuildScope() {
         return;
     }
     // Awakes may create more objects; those are awoken as they come (the depth is 0 now).
-    std::vector<Ref<Component>> queue;
-    queue.swap(world_.awakeQueue_);
+    const std::vector<Ref<Component>> queue = std::exchange(world_.awakeQueue_, {});
     for (const Ref<Component>& ref : queue) {
         if (Component* c = ref.Get()) {
             world_.AwakeIfReady(*c);
         }
-    }
-    // The room goes back for the next build: a board of tiles is thousands of builds.
-    queue.clear();
-    if (world_.awakeQueue_.empty()) {
-        world_.awakeQueue_.swap(queue);
     }
 }
 
@@ -340,55 +334,37 @@ void World::Destroy(Component& component) {
 }
 
 void World::FlushDestroys() {
-    // OnDestroy handlers may destroy more; keep going until nothing is queued. The queues keep
-    // their room from frame to frame: freeing a list of thousands at the end of a frame would
-    // have the allocator sweep up every small block freed before it, there and then.
+    // Held until every handler of the flush has run: an OnDestroy may still look through a
+    // pointer at another object taken down in the same flush.
+    std::vector<std::unique_ptr<GameObject>> bodies;
+    // OnDestroy handlers may destroy more; keep going until nothing is queued.
     while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
-        std::vector<Ref<Component>> components;
-        components.swap(destroyComponents_);
+        const std::vector<Ref<Component>> components = std::exchange(destroyComponents_, {});
         for (const Ref<Component>& ref : components) {
             if (Component* c = ref.Get()) {
                 DestroyComponentNow(*c);
             }
         }
-        components.clear();
-        if (destroyComponents_.empty()) {
-            destroyComponents_.swap(components);
-        }
-        std::vector<Ref<GameObject>> objects;
-        objects.swap(destroyObjects_);
+        const std::vector<Ref<GameObject>> objects = std::exchange(destroyObjects_, {});
         for (const Ref<GameObject>& ref : objects) {
             if (GameObject* o = ref.Get()) {
-                DestroyNow(*o, true);
+                if (std::unique_ptr<GameObject> body = DestroyNow(*o)) {
+                    bodies.push_back(std::move(body));
+                }
             }
-        }
-        objects.clear();
-        if (destroyObjects_.empty()) {
-            destroyObjects_.swap(objects);
         }
     }
     CompactEntries();
-}
-
-void World::FreeDestroyed(std::size_t objects) {
-    std::size_t freed = 0;
-    while (!graveyard_.empty() && freed < objects) {
-        freed += graveyard_.back().objects;
-        // Out of the list first: a destructor that looks at the graveyard sees it whole.
-        const std::unique_ptr<GameObject> body = std::move(graveyard_.back().object);
-        graveyard_.pop_back();
-    }
-}
-
-void World::FreeAllDestroyed() {
-    while (!graveyard_.empty()) {
-        FreeDestroyed(graveyard_.size() * kFreedPerFrame);
+    // The last destroyed goes first, each out of the list before its destructors run.
+    while (!bodies.empty()) {
+        const std::unique_ptr<GameObject> body = std::move(bodies.back());
+        bodies.pop_back();
     }
 }
 
 void World::DestroyImmediate(GameObject& object) {
     object.destroyQueued_ = true;
-    DestroyNow(object, false);
+    DestroyNow(object).reset();
 }
 
 void World::NotifyDisable(GameObject& object) {
@@ -418,32 +394,27 @@ void World::NotifyDestroy(GameObject& object) {
     }
 }
 
-std::size_t World::UnregisterTree(GameObject& object) {
+void World::UnregisterTree(GameObject& object) {
     for (const auto& c : object.components_) {
         Unregister(*c);
         c->EndLife();
     }
     object.EndLife();
-    std::size_t objects = 1;
     for (const auto& child : object.children_) {
-        objects += UnregisterTree(*child);
+        UnregisterTree(*child);
     }
-    return objects;
 }
 
-void World::DestroyNow(GameObject& object, bool later) {
+std::unique_ptr<GameObject> World::DestroyNow(GameObject& object) {
     const Ref<GameObject> ref(&object);
     NotifyDisable(object);
     NotifyDestroy(object);
     if (ref.IsGone()) {
-        return;  // a handler already took it down
+        return nullptr;  // a handler already took it down
     }
-    const std::size_t objects = UnregisterTree(object);
+    UnregisterTree(object);
     auto& list = object.parent_ != nullptr ? object.parent_->children_ : roots_;
-    std::unique_ptr<GameObject> body = list.Release(object);
-    if (later && body) {
-        graveyard_.push_back({std::move(body), objects});
-    }
+    return list.Release(object);
 }
 
 void World::DestroyComponentNow(Component& component) {
@@ -480,7 +451,6 @@ void World::ClearForSceneLoad() {
         }
     }
     CompactEntries();
-    FreeAllDestroyed();
 }
 
 std::vector<GameObject*> World::Roots() const {

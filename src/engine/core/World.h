@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -100,14 +99,9 @@ class World {
     // Frame steps, in the order the frame loop calls them.
     void RunPendingStarts();
     void RunUpdates();
+    // The end of the frame: everything destroyed during it hears OnDisable and OnDestroy, leaves
+    // the tree and every Ref, and is freed once the last of those handlers has run.
     void FlushDestroys();
-    // Objects destroyed at the end of a frame are gone from the tree and from every Ref at
-    // once, and their memory is given back over the frames after, `objects` at most a frame,
-    // so taking down a board of thousands of tiles does not land in one frame.
-    void FreeDestroyed(std::size_t objects = kFreedPerFrame);
-    void FreeAllDestroyed();
-    bool HasDestroyedToFree() const { return !graveyard_.empty(); }
-    static constexpr std::size_t kFreedPerFrame = 512;
 
     void BroadcastFocus(bool hasFocus);
     void BroadcastPause(bool paused);
@@ -143,13 +137,14 @@ class World {
     void CompactEntries();
     void AwakeIfReady(Component& component);
     void RefreshActiveAndEnabled(Component& component);
-    // `later`: the subtree's memory waits in the graveyard instead of going at once.
-    void DestroyNow(GameObject& object, bool later);
+    // Takes the subtree down and out of the tree, and hands it back for the caller to free;
+    // null when one of its handlers already took it down.
+    std::unique_ptr<GameObject> DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& component);
     void NotifyDisable(GameObject& object);
     void NotifyDestroy(GameObject& object);
-    // Unregisters the subtree's components and ends every life in it; how many objects it holds.
-    std::size_t UnregisterTree(GameObject& object);
+    // Unregisters the subtree's components and ends every life in it.
+    void UnregisterTree(GameObject& object);
     template <class F>
     void ForEachLive(F&& f);
 
@@ -168,13 +163,6 @@ class World {
     std::vector<Ref<Component>> awakeQueue_;
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
-    struct Body {
-        std::unique_ptr<GameObject> object;
-        std::size_t objects;  // in its subtree
-    };
-    // In blocks, not one long array: growing it must not ask the allocator for a large block
-    // in the middle of a teardown (see FlushDestroys).
-    std::deque<Body> graveyard_;
     std::uint64_t nextSequence_ = 1;
     int buildDepth_ = 0;
     bool hasNullEntries_ = false;

@@ -8,7 +8,6 @@
 #include "engine/platform/IHttpClient.h"
 #include "engine/platform/IInputSource.h"
 #include "engine/platform/IRenderer.h"
-#include "engine/runtime/HeapReserve.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/ScrollRect.h"
@@ -24,7 +23,6 @@ Engine::Engine(EngineConfig config, Backend backend)
       resources_(std::make_unique<Resources>(config_.assetsDir)),
       wallClock_(*backend_.clock) {
     assert(backend_.clock != nullptr);
-    ReserveHeap(config_.heapReserveBytes);
     application_.identifier = config_.applicationId;
     application_.systemLanguage = config_.language;
     screen_.width = config_.screenWidth;
@@ -56,7 +54,6 @@ Engine::~Engine() {
     for (GameObject* root : world_.Roots()) {
         world_.DestroyImmediate(*root);
     }
-    world_.FreeAllDestroyed();
 }
 
 void Engine::RunFrame() {
@@ -77,7 +74,6 @@ void Engine::RunFrame() {
     world_.routines().ResumeDue();
     tweens_.Advance(world_.time().deltaTime(), world_.time().unscaledDeltaTime());
     world_.FlushDestroys();
-    world_.FreeDestroyed();
 
     scenes_.SetInFrame(false);
     scenes_.ApplyPendingLoad();
@@ -110,7 +106,7 @@ FrameActivity Engine::Activity() {
     // a scroll settling): the next one comes at full rate, and the first frame that shows
     // nothing new lets the loop rest.
     activity.busy = drewLastFrame_ || redrawRequested_ || !input_.touches().empty() ||
-                    tweens_.AnyPlaying() || world_.HasStartsDue() || world_.HasDestroyedToFree();
+                    tweens_.AnyPlaying() || world_.HasStartsDue();
     const RoutineScheduler::Waits waits = world_.routines().PendingWaits();
     activity.busy = activity.busy || waits.nextFrame;
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -39,8 +38,6 @@ struct EngineConfig {
     SystemLanguage language = SystemLanguage::English;
     int screenWidth = 540;
     int screenHeight = 960;
-    // Heap kept resident for the process (see ReserveHeap); 0 leaves the allocator as it is.
-    std::size_t heapReserveBytes = 0;
 };
 
 // The platform pieces a backend lends the engine; the engine owns none of them.

@@ -1,16 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "backends/headless/HeadlessEngine.h"
-#include "engine/runtime/HeapReserve.h"
 #include "support/Recorder.h"
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 using testing::ElementsAre;
 using testing_support::Recorder;
@@ -22,6 +18,7 @@ namespace {
 class WorldCostTest : public testing::Test {
   protected:
     std::vector<std::string> journal;
+    int freed = 0;  // by CountsFrees; outlives the engine
     backends::HeadlessEngine host;
     engine::World& world = host.world();
 };
@@ -121,64 +118,36 @@ TEST_F(WorldCostTest, AComponentDestroyedWhileItWaitsForItsStartIsStruckOut) {
                                      "d:Start"));
 }
 
-TEST_F(WorldCostTest, DestroyedObjectsLeaveAtOnceAndTheirMemoryOverTheFramesAfter) {
-    const std::size_t tiles = 3 * engine::World::kFreedPerFrame;
+// Counts its own frees, so a test sees when a destroyed object's memory goes.
+struct CountsFrees : engine::Component {
+    int* freed = nullptr;
+    ~CountsFrees() override { ++*freed; }
+};
+
+TEST_F(WorldCostTest, EverythingDestroyedInAFrameIsFreedByThatFramesEndHoweverMany) {
+    constexpr int kTiles = 3000;  // two objects a tile
     engine::GameObject& board = world.CreateObject("board");
     std::vector<engine::Ref<engine::GameObject>> digits;
-    for (std::size_t i = 0; i < tiles; ++i) {
+    for (int i = 0; i < kTiles; ++i) {
         engine::GameObject& tile = world.CreateObject("tile", &board);
         tile.AddComponent<Counting>();
-        digits.emplace_back(&world.CreateObject("digit", &tile));
+        engine::GameObject& digit = world.CreateObject("digit", &tile);
+        digit.AddComponent<CountsFrees>().freed = &freed;
+        digits.emplace_back(&digit);
     }
     host.Step();
     const std::size_t before = world.ComponentCount();
     for (const auto& tile : board.children()) {
         world.Destroy(*tile);
     }
+    EXPECT_EQ(freed, 0) << "nothing goes before the frame's end";
     host.Step();
+    EXPECT_EQ(freed, kTiles);
     EXPECT_EQ(board.childCount(), 0U);
-    EXPECT_EQ(world.ComponentCount(), before - tiles);
+    EXPECT_EQ(world.ComponentCount(), before - 2 * kTiles);
     EXPECT_TRUE(world.FindObjectsOfType<Counting>(true).empty());
     EXPECT_TRUE(std::all_of(digits.begin(), digits.end(),
                             [](const auto& digit) { return digit.IsGone(); }));
-    EXPECT_TRUE(world.HasDestroyedToFree()) << "two objects a tile: more than one frame's share";
-    EXPECT_TRUE(host.engine().Activity().busy) << "the window keeps ticking until it is freed";
-    int frames = 1;
-    for (; world.HasDestroyedToFree() && frames < 100; ++frames) {
-        host.Step();
-    }
-    EXPECT_EQ(frames, 6) << "two objects a tile: six frames' shares, the destroying frame's first";
 }
-
-TEST_F(WorldCostTest, ASceneLoadAndTheEngineFreeWhatWaitsAtOnce) {
-    host.engine().scenes().Register(1, "Next", [](engine::World& w) { w.CreateObject("next"); });
-    for (std::size_t i = 0; i < 2 * engine::World::kFreedPerFrame; ++i) {
-        world.Destroy(world.CreateObject("doomed"));
-    }
-    host.Step();
-    ASSERT_TRUE(world.HasDestroyedToFree());
-    host.engine().scenes().LoadScene(1);
-    host.Step();
-    EXPECT_FALSE(world.HasDestroyedToFree());
-    // And whatever is left at the engine's end goes with it (the leak checker watches this).
-    for (std::size_t i = 0; i < 2 * engine::World::kFreedPerFrame; ++i) {
-        world.Destroy(world.CreateObject("left"));
-    }
-    host.Step();
-    EXPECT_TRUE(world.HasDestroyedToFree());
-}
-
-#if defined(__GLIBC__)
-TEST(HeapReserve, KeepsTheReserveFreeInTheHeapAfterItIsTouched) {
-    constexpr std::size_t kBytes = std::size_t{48} << 20U;
-    if (!engine::ReserveHeap(kBytes)) {
-        GTEST_SKIP() << "the allocator is not the C library's";
-    }
-    const struct mallinfo2 heap = mallinfo2();
-    // Resident and free for the program's next allocations, not handed back.
-    EXPECT_GE(heap.arena, kBytes);
-    EXPECT_GE(heap.fordblks, kBytes - (std::size_t{2} << 20U));
-}
-#endif
 
 }  // namespace

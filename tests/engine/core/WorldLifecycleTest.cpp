@@ -110,6 +110,30 @@ TEST_F(LifecycleTest, DestroyRunsDisableThenDestroyParentFirst) {
     EXPECT_THAT(journal, ElementsAre("p:OnDisable", "c:OnDisable", "p:OnDestroy", "c:OnDestroy"));
 }
 
+// Reads, as it goes, a label on another object that the same frame may already have taken down.
+struct ReadsLabelOnDestroy : engine::Component {
+    const std::string* label = nullptr;
+    std::string* out = nullptr;
+    void OnDestroy() override { *out = *label; }
+};
+
+TEST_F(LifecycleTest, AnObjectDestroyedInAFrameStaysReadableUntilEveryHandlerOfThatFrameRan) {
+    struct Labelled : engine::Component {
+        std::string label = "first";
+    };
+    std::string read;
+    engine::GameObject& first = world.CreateObject("first");
+    const Labelled& labelled = first.AddComponent<Labelled>();
+    auto& reader = world.CreateObject("second").AddComponent<ReadsLabelOnDestroy>();
+    reader.label = &labelled.label;
+    reader.out = &read;
+    host.Step();
+    world.Destroy(first);  // taken down first, and its memory still there for the second's handler
+    world.Destroy(reader.gameObject());
+    host.Step();
+    EXPECT_EQ(read, "first");
+}
+
 TEST_F(LifecycleTest, InactiveObjectsAwakeOnFirstActivation) {
     engine::GameObject& o = world.CreateObject("o");
     o.SetActive(false);
