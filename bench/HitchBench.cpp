@@ -89,7 +89,6 @@ class Scene {
     static engine::EngineConfig Config(const std::filesystem::path& folder) {
         engine::EngineConfig config;
         config.assetsDir = NUMBERS_ASSETS_DIR;
-        config.heapReserveBytes = app::kHeapReserveBytes;  // as the game's launch asks
         // A store on disk, as the game keeps: a move's flush writes the whole board's text to
         // it in the move's own frame, and an in-memory store would leave that out.
         config.storePath = folder / "prefs.db";

@@ -293,7 +293,8 @@ void SqlitePrefsFile::Write(bool clearAll, const std::set<std::string>& keys,
                     } else if constexpr (std::is_same_v<T, float>) {
                         upsert.Bind(3, static_cast<double>(v));
                     } else {
-                        upsert.Bind(3, std::string_view(v));
+                        // The store's own value, unchanged until this write is over.
+                        upsert.BindUnowned(3, std::string_view(v));
                     }
                 },
                 it->second);

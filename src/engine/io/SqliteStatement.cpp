@@ -56,6 +56,11 @@ void SqliteStatement::Bind(int index, std::string_view text) {
         "cannot bind a text");
 }
 
+void SqliteStatement::BindUnowned(int index, std::string_view text) {
+    Check(sqlite3_bind_text64(stmt_, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8),
+          "cannot bind a text");
+}
+
 void SqliteStatement::BindNull(int index) {
     Check(sqlite3_bind_null(stmt_, index), "cannot bind null");
 }

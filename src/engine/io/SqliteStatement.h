@@ -26,6 +26,9 @@ class SqliteStatement {
     void Bind(int index, std::int64_t value);
     void Bind(int index, double value);
     void Bind(int index, std::string_view text);
+    // Without a copy: the text must stay as it is until the statement has run and is reset or
+    // bound anew (a board's half megabyte need not be copied once more for each save).
+    void BindUnowned(int index, std::string_view text);
     void BindNull(int index);
 
     // True while there is a row to read; false once the statement is done.

@@ -83,8 +83,13 @@ void GridController::WriteBoardAndBoosters() {
     if (gridModel.Grid.empty()) {
         return;
     }
-    // The board on screen, not the newest snapshot: a restart empties the history, and a
-    // snapshot taken before its "yes" describes the old board.
+    // The board on screen, not simply the newest snapshot: a restart empties the history, and
+    // a snapshot taken before its "yes" describes the old board. When the snapshot is this
+    // board's own (the move just recorded it), its text is taken as it is.
+    if (const std::string* recorded = savedGrids.NewestIfItIs(gridModel)) {
+        PrefsController::SetLastGrid(*recorded);
+        return;
+    }
     PrefsController::SetLastGrid(BoardText::Write(gridModel));
 }
 

@@ -6,11 +6,16 @@
 namespace numbers {
 
 std::string BoardText::Write(const GridModel& grid) {
-    // About 75 bytes a cell: one allocation for the whole text.
     std::string out;
+    WriteInto(out, grid);
+    return out;
+}
+
+void BoardText::WriteInto(std::string& out, const GridModel& grid) {
+    // About 75 bytes a cell: one allocation for the whole text, none when `out` has the room.
+    out.clear();
     out.reserve(16 + grid.Grid.size() * 80);
     engine::JsonUtility::AppendJson(out, grid);
-    return out;
 }
 
 namespace {

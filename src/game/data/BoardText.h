@@ -17,6 +17,8 @@ class BoardText {
     static constexpr std::size_t kMaxCells = 20000;
 
     static std::string Write(const GridModel& grid);
+    // The same text in place of what `out` held, in its storage when that is large enough.
+    static void WriteInto(std::string& out, const GridModel& grid);
 
     // A board read back, or none (with the reason) for anything that is not a board text: not
     // JSON, the wrong shape or types, a digit outside 1..9, a value other than −1 or 1..9, or

@@ -9,13 +9,46 @@
 namespace numbers {
 
 void SavedGrids::UpdateListGrid(const GridModel& gridModel) {
-    std::string text = BoardText::Write(gridModel);
     if (StringListGrid.size() < kCapacity) {
-        StringListGrid.push_back(std::move(text));
-        return;
+        StringListGrid.emplace_back();
+    } else {
+        // The oldest entry's storage takes the newest text: a board's text is half a megabyte
+        // at the largest, and fresh memory for it each move costs the move's frame.
+        std::rotate(StringListGrid.begin(), StringListGrid.begin() + 1, StringListGrid.end());
     }
-    std::rotate(StringListGrid.begin(), StringListGrid.begin() + 1, StringListGrid.end());
-    StringListGrid.back() = std::move(text);
+    std::string& newest = StringListGrid.back();
+    BoardText::WriteInto(newest, gridModel);
+    newestCells_ = CellsOf(gridModel);
+    newestData_ = newest.data();
+    newestSize_ = newest.size();
+}
+
+std::vector<int> SavedGrids::CellsOf(const GridModel& gridModel) {
+    std::vector<int> cells;
+    cells.reserve(gridModel.Grid.size() * 3);
+    for (const CellModel& cell : gridModel.Grid) {
+        cells.push_back(cell.Weight());
+        cells.push_back(cell.Value());
+        cells.push_back(cell.CurrentIndex());
+    }
+    return cells;
+}
+
+const std::string* SavedGrids::NewestIfItIs(const GridModel& gridModel) const {
+    if (StringListGrid.empty() || StringListGrid.back().data() != newestData_ ||
+        StringListGrid.back().size() != newestSize_ ||
+        newestCells_.size() != gridModel.Grid.size() * 3) {
+        return nullptr;
+    }
+    std::size_t k = 0;
+    for (const CellModel& cell : gridModel.Grid) {
+        if (newestCells_[k] != cell.Weight() || newestCells_[k + 1] != cell.Value() ||
+            newestCells_[k + 2] != cell.CurrentIndex()) {
+            return nullptr;
+        }
+        k += 3;
+    }
+    return &StringListGrid.back();
 }
 
 std::optional<GridModel> SavedGrids::UndoGridModel() {
@@ -23,6 +56,7 @@ std::optional<GridModel> SavedGrids::UndoGridModel() {
         return std::nullopt;
     }
     StringListGrid.pop_back();
+    newestData_ = nullptr;
     std::string why;
     auto board = BoardText::Read(StringListGrid.back(), &why);
     if (!board) {

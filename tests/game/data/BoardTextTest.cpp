@@ -149,4 +149,40 @@ TEST(SavedGrids, UndoStepsBackOneAndNeedsTwoEntries) {
     EXPECT_EQ(history.StringListGrid.size(), 1U) << "the restored board stays as the newest";
 }
 
+TEST(SavedGrids, TheNewestTextStandsForTheBoardOnlyWhileItIsThatBoard) {
+    numbers::SavedGrids history;
+    GridModel board = Board({4, 4, 7});
+    EXPECT_EQ(history.NewestIfItIs(board), nullptr) << "nothing recorded yet";
+    history.UpdateListGrid(board);
+    ASSERT_NE(history.NewestIfItIs(board), nullptr);
+    EXPECT_EQ(*history.NewestIfItIs(board), BoardText::Write(board));
+
+    struct Case {
+        const char* name;
+        void (*change)(GridModel&, numbers::SavedGrids&);
+    };
+    const Case cases[] = {
+        {"a cleared cell", [](GridModel& g, numbers::SavedGrids&) { g.Grid[1].Remove(); }},
+        {"another digit", [](GridModel& g, numbers::SavedGrids&) { g.Grid[2].SetWeight(3); }},
+        {"an index", [](GridModel& g, numbers::SavedGrids&) { g.Grid[0].SetCurrentIndex(5); }},
+        {"a cell more", [](GridModel& g, numbers::SavedGrids&) { g.AddCell(2); }},
+        {"the entry replaced",
+         [](GridModel&, numbers::SavedGrids& h) { h.StringListGrid.back() = "{\"Grid\":[]}"; }},
+        {"an undo",
+         [](GridModel& g, numbers::SavedGrids& h) {
+             h.UpdateListGrid(g);
+             h.UndoGridModel();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        numbers::SavedGrids recorded;
+        GridModel changed = board;
+        recorded.UpdateListGrid(changed);
+        ASSERT_NE(recorded.NewestIfItIs(changed), nullptr);
+        c.change(changed, recorded);
+        EXPECT_EQ(recorded.NewestIfItIs(changed), nullptr);
+    }
+}
+
 }  // namespace
