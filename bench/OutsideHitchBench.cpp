@@ -73,9 +73,17 @@ class OutsideGame {
     // Waits for the game to take commands, then lets the restored board deal, roll and lay
     // itself out. False when the game never answered or did not restore the board.
     bool Settle() {
-        return game_.started() && Time(R"({"cmd":"advance","seconds":0})", kLaunchWait) &&
-               Time(R"({"cmd":"advance","seconds":3})") && Cells() == cells_;
+        if (!game_.started() || !Time(R"({"cmd":"advance","seconds":0})", kLaunchWait) ||
+            !Time(R"({"cmd":"advance","seconds":3})")) {
+            return false;
+        }
+        // The game's own memory, before a state report (half a dozen megabytes of reply for
+        // this board, freed but kept by the allocator) adds the protocol's.
+        residentAtRest_ = ResidentMegabytes();
+        return Cells() == cells_;
     }
+
+    double ResidentAtRest() const { return residentAtRest_; }
 
     // One command, timed; none when the game did not carry it out.
     std::optional<Took> Time(const std::string& line,
@@ -168,6 +176,7 @@ class OutsideGame {
 
   private:
     static constexpr std::chrono::milliseconds kLaunchWait = std::chrono::seconds(120);
+    double residentAtRest_ = 0.0;
 
     static std::string Prefs(const std::filesystem::path& folder, const numbers::GridModel& board) {
         const auto path = folder / "prefs.json";
@@ -310,6 +319,7 @@ void BM_OutsideHitchRestartWith6910Tiles(benchmark::State& state) {
     std::vector<Round> rounds;
     Best rest;
     double resident = 0.0;
+    double residentAtRest = 0.0;
     for (auto _ : state) {
         const auto atRest = [&](OutsideGame& game) {
             // The largest board at rest: a second of frames in one command, so the round trip
@@ -318,6 +328,7 @@ void BM_OutsideHitchRestartWith6910Tiles(benchmark::State& state) {
                 rest.Take({second->wall / 120.0, second->cpu / 120.0});
             }
             resident = std::max(resident, game.ResidentMegabytes());
+            residentAtRest = std::max(residentAtRest, game.ResidentAtRest());
         };
         // Yes answers the question the restart button asks once it has faded in; a fresh deal
         // is far smaller than the board it replaces.
@@ -334,7 +345,8 @@ void BM_OutsideHitchRestartWith6910Tiles(benchmark::State& state) {
     Report(state, "restart", rounds);
     state.counters["rest_frame_us"] = rest.wall * 1e3;
     state.counters["rest_frame_cpu_us"] = rest.cpu * 1e3;
-    state.counters["rss_mb"] = resident;
+    state.counters["rss_mb"] = residentAtRest;
+    state.counters["rss_after_state_mb"] = resident;
 }
 BENCHMARK(BM_OutsideHitchRestartWith6910Tiles)
     ->Unit(benchmark::kMillisecond)

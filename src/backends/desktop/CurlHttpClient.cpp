@@ -88,7 +88,6 @@ struct CurlHttpClient::Transfer {
 };
 
 CurlHttpClient::CurlHttpClient() {
-    EnsureCurlGlobal();
     // A proxy from the environment never sees what is meant for this machine; the option
     // replaces the environment's list, so that list is kept in it.
     noProxy_ = "localhost,127.0.0.1,::1";
@@ -99,7 +98,16 @@ CurlHttpClient::CurlHttpClient() {
             break;
         }
     }
-    multi_ = std::make_unique<Multi>();
+}
+
+CurlHttpClient::Multi& CurlHttpClient::Started() {
+    // The library and its TLS stack start with the first request: a game that sends none (a
+    // run offline, a test) never pays their memory, several megabytes of it.
+    if (multi_ == nullptr) {
+        EnsureCurlGlobal();
+        multi_ = std::make_unique<Multi>();
+    }
+    return *multi_;
 }
 
 CurlHttpClient::~CurlHttpClient() {
@@ -125,7 +133,7 @@ void CurlHttpClient::Send(engine::HttpRequest request,
         t->refusal = "only http and https addresses are requested";
     } else if (r.method != "GET" && r.method != "POST") {
         t->refusal = "unsupported method " + r.method;
-    } else if (multi_->handle == nullptr || (t->easy = curl_easy_init()) == nullptr) {
+    } else if (Started().handle == nullptr || (t->easy = curl_easy_init()) == nullptr) {
         t->refusal = "the HTTP library could not start a transfer";
     }
     if (!t->refusal.empty()) {

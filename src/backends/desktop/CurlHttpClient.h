@@ -32,6 +32,7 @@ class CurlHttpClient final : public engine::IHttpClient {
   private:
     struct Transfer;
     struct Multi;
+    Multi& Started();
 
     std::unique_ptr<Multi> multi_;
     std::vector<std::unique_ptr<Transfer>> transfers_;
