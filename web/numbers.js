@@ -355,6 +355,9 @@
     if (/^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d$/.test(query.get('now') || '')) {
       args.push('--now', query.get('now'));
     }
+    // A test (or a bug report) may start the page on a saved game, as --prefs does: stored
+    // keys and values, set on window.numbersLaunch before the page loads.
+    if (window.numbersLaunch && window.numbersLaunch.prefs) args.push('--prefs', '/tmp/prefs.json');
     return args;
   }
 
@@ -395,6 +398,9 @@
       printErr: (text) => console.warn(text),
       preRun: [(m) => {
         runtime = m;
+        if (window.numbersLaunch && window.numbersLaunch.prefs) {
+          m.FS.writeFile('/tmp/prefs.json', JSON.stringify(window.numbersLaunch.prefs));
+        }
         m.FS.mkdir('/data');
         m.FS.mount(m.FS.filesystems.IDBFS, {}, '/data');
         m.addRunDependency('data');
