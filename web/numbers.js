@@ -8,7 +8,6 @@
   const GAME_WIDTH = 540;   // the game's screen, in its own units
   const GAME_HEIGHT = 960;
   const FONT = '"NumbersText", "DejaVu Sans", sans-serif';
-  const started = performance.now();
 
   const canvas = document.getElementById('game');
   const ctx = canvas.getContext('2d', { alpha: false });
@@ -19,7 +18,7 @@
     framesRun: 0,          // animation frames the game ran
     framesDrawn: 0,        // of those, frames that drew a new picture
     frameMs: [],           // the game's own time for each of the last frames
-    firstFrameMs: null,    // from the page's start to the first picture
+    firstFrameMs: null,    // from the page's navigation to its first picture
     pendingSaves: 0,       // saves of the data folder not yet in the browser's storage
     savesDone: 0,
   };
@@ -165,7 +164,7 @@
       }
       stats.framesDrawn += 1;
       if (stats.firstFrameMs === null) {
-        stats.firstFrameMs = performance.now() - started;
+        stats.firstFrameMs = performance.now();  // since the page began to load
         loading.classList.add('gone');
         setTimeout(() => loading.remove(), 400);
       }

@@ -62,3 +62,30 @@ test('a killed browser keeps the last move the game saved', async () => {
     await removeProfile(profile);
   }
 });
+
+test('a hidden page pauses: it saves, and runs no frames until it is shown', async () => {
+  const browser = await launch();
+  const context = await browser.newContext(PHONE);
+  const page = await openGame(context, served.url, PLAYER);
+  await readyToPlay(page);
+  await playOnePair(page);
+  await saved(page);
+  const setHidden = (hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible',
+                                                         configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  const stats = () => page.evaluate(() => ({ ...window.numbers.stats }));
+  const before = await stats();
+  await setHidden(true);
+  await saved(page);
+  const hiddenAt = await stats();
+  assert.ok(hiddenAt.savesDone > before.savesDone, 'the pause saved the game');
+  await page.waitForTimeout(1000);
+  assert.ok((await stats()).framesRun - hiddenAt.framesRun <= 1, 'no frames while hidden');
+  await setHidden(false);
+  await page.waitForTimeout(500);
+  assert.ok((await stats()).framesRun > hiddenAt.framesRun + 1, 'frames again once shown');
+  await browser.close();
+});
