@@ -81,6 +81,7 @@ console.log(`first frame: median ${median(loads).toFixed(0)} ms of ${loads.map((
   const x = box.x + box.width / 2;
   const top = box.y + box.height * 0.3;
   await page.evaluate(() => { window.numbers.stats.frameMs.length = 0; });
+  const drawnBefore = await page.evaluate(() => window.numbers.stats.framesDrawn);
   await page.mouse.move(x, top + 200);
   await page.mouse.down();
   for (let i = 0; i < 160; ++i) {
@@ -89,8 +90,11 @@ console.log(`first frame: median ${median(loads).toFixed(0)} ms of ${loads.map((
   }
   await page.mouse.up();
   const times = await page.evaluate(() => window.numbers.stats.frameMs.slice(-100));
+  const drawn = (await page.evaluate(() => window.numbers.stats.framesDrawn)) - drawnBefore;
   console.log(`frame time at ${s.cells} cells: median ${median(times).toFixed(2)} ms ` +
-              `over ${times.length} frames (max ${Math.max(...times).toFixed(2)})`);
+              `over ${times.length} frames (max ${Math.max(...times).toFixed(2)}), ` +
+              `${drawn} frames drew while the finger scrolled`);
+  await page.screenshot({ path: join(buildDir, 'screenshots', 'largest-board.png') });
   await context.close();
 }
 
