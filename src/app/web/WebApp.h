@@ -12,8 +12,8 @@
 #include "backends/web/WebAudio.h"
 #include "backends/web/WebCanvasRenderer.h"
 #include "backends/web/WebHttpClient.h"
-#include "backends/web/WebPointerQueue.h"
 #include "backends/web/WebPrefsStorage.h"
+#include "backends/web/portable/WebPointerQueue.h"
 #include "engine/io/Settings.h"
 
 namespace app::web {

@@ -3,10 +3,10 @@
 #include <emscripten/fetch.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 
 #include "backends/web/WebBridge.h"
+#include "backends/web/portable/WebAddress.h"
 
 namespace backends::web {
 
@@ -21,12 +21,6 @@ struct WebHttpClient::Transfer {
 };
 
 namespace {
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 void Finish(emscripten_fetch_t* fetch, bool arrived) {
     auto* transfer = static_cast<WebHttpClient::Transfer*>(fetch->userData);
@@ -77,30 +71,6 @@ WebHttpClient::~WebHttpClient() {
     }
 }
 
-std::string WebHttpClient::Refusal(const std::string& url) {
-    const std::string lower = Lower(url);
-    if (lower.rfind("https://", 0) == 0) {
-        return {};
-    }
-    if (lower.rfind("http://", 0) == 0) {
-        // The host runs to the first '/', '?', '#' or to the end; a port follows a ':'.
-        std::string host = lower.substr(7, lower.find_first_of("/?#", 7) - 7);
-        if (host.find('@') != std::string::npos) {
-            return "an address with a user name is not requested";
-        }
-        if (host.rfind("[::1]", 0) == 0) {
-            host = "::1";
-        } else {
-            host = host.substr(0, host.find(':'));
-        }
-        if (host == "127.0.0.1" || host == "localhost" || host == "::1") {
-            return {};
-        }
-        return "only https addresses are requested (plain http only on this machine)";
-    }
-    return "only https addresses are requested";
-}
-
 void WebHttpClient::Send(engine::HttpRequest request,
                          std::function<void(const engine::HttpReply&)> done) {
     auto transfer = std::make_unique<Transfer>();
@@ -108,7 +78,7 @@ void WebHttpClient::Send(engine::HttpRequest request,
     transfer->done = std::move(done);
     Transfer& t = *transfer;
     transfers_.push_back(std::move(transfer));
-    if (const std::string why = Refusal(t.request.url); !why.empty()) {
+    if (const std::string why = RefusalOf(t.request.url); !why.empty()) {
         t.reply.error = why;
         t.finished = true;  // fails in the next Poll, as every reply arrives
         return;

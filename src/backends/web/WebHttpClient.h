@@ -25,9 +25,6 @@ class WebHttpClient final : public engine::IHttpClient {
               std::function<void(const engine::HttpReply&)> done) override;
     void Poll() override;
 
-    // Why a URL is not fetched at all; empty when it may be.
-    static std::string Refusal(const std::string& url);
-
     struct Transfer;
 
   private:

@@ -9,7 +9,6 @@ namespace backends::web {
 // The store's entries as one JSON file in the page's data folder, which the page keeps in the
 // browser's storage: every write replaces the file whole and asks the page to save the folder
 // (one transaction), so a tab closed or killed mid-move loses at most the move in flight.
-// Each entry keeps its type: {"key":{"i":1}}, {"f":0.5} or {"s":"text"}.
 class WebPrefsStorage final : public engine::IPrefsStorage {
   public:
     explicit WebPrefsStorage(std::filesystem::path file) : file_(std::move(file)) {}
@@ -17,11 +16,6 @@ class WebPrefsStorage final : public engine::IPrefsStorage {
     engine::StoreValues Load() override;
     void Write(bool clearAll, const std::set<std::string>& keys,
                const engine::StoreValues& values) override;
-
-    // The text of a set of entries, and back; entries that do not read as one of the three
-    // types are skipped.
-    static std::string Encode(const engine::StoreValues& values);
-    static engine::StoreValues Decode(const std::string& text);
 
   private:
     std::filesystem::path file_;

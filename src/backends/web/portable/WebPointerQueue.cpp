@@ -1,4 +1,4 @@
-#include "backends/web/WebPointerQueue.h"
+#include "backends/web/portable/WebPointerQueue.h"
 
 #include <set>
 
