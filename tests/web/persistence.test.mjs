@@ -82,6 +82,20 @@ test('a hidden page pauses: it saves, and runs no frames until it is shown', asy
   await saved(page);
   const hiddenAt = await stats();
   assert.ok(hiddenAt.savesDone > before.savesDone, 'the pause saved the game');
+  // The reminders planned as the page lost focus are kept in the browser's storage too.
+  const reminders = await page.evaluate(() => new Promise((done, fail) => {
+    const open = indexedDB.open('/data');
+    open.onerror = fail;
+    open.onsuccess = () => {
+      const get = open.result.transaction('FILE_DATA').objectStore('FILE_DATA')
+        .get('/data/notifications.json');
+      get.onsuccess = () => done(get.result ? new TextDecoder().decode(get.result.contents) : '');
+      get.onerror = fail;
+    };
+  }));
+  const planned = (await state(page)).notifications.map((n) => n.id);
+  assert.ok(planned.length > 0, 'reminders were planned');
+  for (const id of planned) assert.match(reminders, new RegExp(`"id":\\s*${id}\\b`));
   await page.waitForTimeout(1000);
   assert.ok((await stats()).framesRun - hiddenAt.framesRun <= 1, 'no frames while hidden');
   await setHidden(false);

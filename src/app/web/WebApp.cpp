@@ -38,7 +38,9 @@ WebApp::WebApp(const LaunchSettings& settings)
     services.storage = &storage_;
     services.renderer = &renderer_;
     services.audio = &audio_;
-    host_ = std::make_unique<backends::HeadlessEngine>(settings.config, settings.analyticsFile,
+    // Design events stay in memory: a file of them in the data folder would be saved whole
+    // to the browser's storage at every save, growing all the while.
+    host_ = std::make_unique<backends::HeadlessEngine>(settings.config, std::filesystem::path(),
                                                        services);
     audio_.RecordInto(&host_->audio());
     StartGame(host_->engine(), settings);
@@ -98,8 +100,10 @@ void WebApp::SetVisible(bool visible) {
             engine.SetFocus(false);
         }
         engine.SetPause(true);
-        // Whatever the game left unsaved goes with it: a hidden page may never come back.
+        // Whatever the game left unsaved goes with it, and the reminders it planned as it lost
+        // focus: a hidden page may never come back.
         engine.store().Save();
+        backends::web::WebPrefsStorage::SaveFolder();
     } else {
         engine.SetPause(false);
         if (focused_) {

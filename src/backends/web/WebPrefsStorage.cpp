@@ -42,6 +42,10 @@ void WebPrefsStorage::Write(bool clearAll, const std::set<std::string>& keys,
         throw std::runtime_error("cannot write " + file_.string() + ": " + problem);
     }
     kept_ = std::move(next);
+    SaveFolder();
+}
+
+void WebPrefsStorage::SaveFolder() {
     numbers_js_persist();
 }
 

@@ -17,6 +17,10 @@ class WebPrefsStorage final : public engine::IPrefsStorage {
     void Write(bool clearAll, const std::set<std::string>& keys,
                const engine::StoreValues& values) override;
 
+    // Saves the whole data folder (the reminders' schedule beside the store) to the browser's
+    // storage now, store or no store change.
+    static void SaveFolder();
+
   private:
     std::filesystem::path file_;
     engine::StoreValues kept_;  // what the file holds
