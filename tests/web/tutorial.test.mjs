@@ -24,6 +24,7 @@ test('a fresh page plays the first lessons with touch taps', async () => {
   assert.equal(end.alerts.message.shown, true);
   assert.ok(end.alerts.message.text.startsWith('Great!'), end.alerts.message.text);
   assert.ok(end.haptics.length > 0, 'taps were felt');
+  assert.ok(end.sounds.length > 0, 'and heard');
   assert.deepEqual(page.errors, []);
   await context.close();
 });
