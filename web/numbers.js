@@ -405,6 +405,11 @@
         m.addRunDependency('data');
         m.FS.syncfs(true, (error) => {
           if (error) console.error('numbers: the saved game could not be read', error);
+          // A test's own settings (its web services on this machine, say), as a player's
+          // settings file in the data folder would give them.
+          if (window.numbersLaunch && window.numbersLaunch.settings) {
+            m.FS.writeFile('/data/settings.json', JSON.stringify(window.numbersLaunch.settings));
+          }
           m.removeRunDependency('data');
         });
       }],
