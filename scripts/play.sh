@@ -5,9 +5,15 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
-if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" && -z "${NUMBERS_WINDOW:-}" ]]; then
+# Runs that need no window (--headless, --screenshot, --help) run here whatever the display.
+windowless=0
+for arg in "$@"; do
+  case $arg in --headless | --screenshot | --screenshot=* | --help | -h) windowless=1 ;; esac
+done
+if ((!windowless)) && [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
   echo "play.sh: no display here (neither DISPLAY nor WAYLAND_DISPLAY is set), so the game is"
   echo "play.sh: served as a web page instead: open the address below in a browser."
+  (($# == 0)) || echo "play.sh: the page takes ?lang=, ?seed= and ?now= in its address instead of: $*"
   exec "$root/scripts/web.sh" serve
 fi
 NUMBERS_TARGETS=numbers "$root/scripts/build.sh" "$root/build"
