@@ -15,7 +15,9 @@ before(async () => {
   services = createServer((request, response) => {
     asked.push(request.url);
     response.setHeader('Access-Control-Allow-Origin', '*');
-    if (request.url === '/echo') {
+    if (request.url === '/long-echo') {
+      response.end('1'.repeat(256 * 1024));
+    } else if (request.url === '/echo') {
       response.end('203.0.113.5\n');
     } else if (request.url === '/geo/203.0.113.5/json/') {
       response.setHeader('Content-Type', 'application/json');
@@ -59,4 +61,12 @@ test('plain http to anywhere else is not even sent', async () => {
   const line = s.log.find((l) => /public address cannot be read/.test(l.text));
   assert.ok(line && /only https/.test(line.text), JSON.stringify(s.log));
   assert.deepEqual(asked, []);
+});
+
+test('a reply longer than its cap is a failure, not a truncation', async () => {
+  const base = `http://127.0.0.1:${services.address().port}`;
+  const s = await country({ ipEchoUrl: `${base}/long-echo`, geoBaseUrl: `${base}/geo` });
+  assert.equal(s.ads.country, 'None');
+  const line = s.log.find((l) => /public address cannot be read/.test(l.text));
+  assert.ok(line && /longer than/.test(line.text), JSON.stringify(s.log));
 });
