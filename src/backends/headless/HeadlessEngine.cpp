@@ -13,9 +13,11 @@ HeadlessEngine::HeadlessEngine(engine::EngineConfig config, std::filesystem::pat
     : analytics_(std::move(analyticsFile)),
       engine_(std::make_unique<engine::Engine>(
           std::move(config),
-          engine::Backend{&clock_, &input_, &renderer_, &audio_, &haptics_, &analytics_,
-                          services.mediation, services.http, services.device, services.settings,
-                          services.notifications})) {
+          engine::Backend{&clock_, &input_,
+                          services.renderer != nullptr ? services.renderer : &renderer_,
+                          services.audio != nullptr ? services.audio : &audio_, &haptics_,
+                          &analytics_, services.mediation, services.http, services.device,
+                          services.settings, services.notifications, services.storage})) {
     analytics_.SetClock(&engine_->wallClock());
 }
 

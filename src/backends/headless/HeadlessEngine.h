@@ -22,6 +22,10 @@ struct HeadlessServices {
     engine::IDeviceInfo* device = nullptr;
     engine::Settings* settings = nullptr;
     engine::INotifications* notifications = nullptr;
+    engine::IPrefsStorage* storage = nullptr;
+    // Where the picture and the sound go instead of nowhere (a page's canvas and speakers).
+    engine::IRenderer* renderer = nullptr;
+    engine::IAudioOutput* audio = nullptr;
 };
 
 // The engine with no window: a manual clock, scripted input, a renderer that draws nothing, and

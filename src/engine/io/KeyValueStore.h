@@ -10,9 +10,9 @@
 #include <string>
 #include <variant>
 
-namespace engine {
+#include "engine/platform/IPrefsStorage.h"
 
-class SqlitePrefsFile;
+namespace engine {
 
 // Another program held the store's file for longer than the store waits for it at opening.
 // Nothing was read or written: a fresh store in its place would lose the player's progress at
@@ -27,7 +27,7 @@ class StoreBusyError : public std::runtime_error {
 // never leaves a half-written store.
 class KeyValueStore {
   public:
-    using Value = std::variant<int, float, std::string>;
+    using Value = StoreValue;
 
     // An in-memory store that never touches the disk.
     KeyValueStore();
@@ -40,6 +40,9 @@ class KeyValueStore {
     // A file that another program keeps locked is waited for (up to kOpenBusyWait, saying so
     // once), and then throws StoreBusyError: that is the one failure that escapes.
     explicit KeyValueStore(std::filesystem::path path);
+    // A store kept in `storage`, which outlives it; `name` stands for it in the log. Storage
+    // that cannot be read leaves the store in memory, saving nothing.
+    KeyValueStore(IPrefsStorage& storage, std::string name);
     // Does not save: what was not saved is lost, exactly as in a crash.
     ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;
@@ -85,7 +88,8 @@ class KeyValueStore {
     void Set(const std::string& key, Value value);
 
     std::filesystem::path path_;
-    std::unique_ptr<SqlitePrefsFile> file_;
+    std::unique_ptr<IPrefsStorage> ownFile_;  // the SQLite file opened at path_
+    IPrefsStorage* file_ = nullptr;           // where saves go: ownFile_ or a lent storage
     std::map<std::string, Value> values_;
     std::set<std::string> dirty_;  // keys written or deleted since the last save
     bool clearedAll_ = false;

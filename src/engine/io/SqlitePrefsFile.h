@@ -8,12 +8,13 @@
 
 #include "engine/io/KeyValueStore.h"
 #include "engine/io/SqliteConnection.h"
+#include "engine/platform/IPrefsStorage.h"
 
 namespace engine {
 
 // The key-value store's file: one SQLite table of typed entries. Every failure throws
 // SqliteError; Kind::Corrupt means the file is not a usable store of ours and may be replaced.
-class SqlitePrefsFile {
+class SqlitePrefsFile final : public IPrefsStorage {
   public:
     using Values = std::map<std::string, KeyValueStore::Value>;
 
@@ -37,11 +38,11 @@ class SqlitePrefsFile {
     // Every entry. A row that does not hold a value we know (a key that is not text, a type
     // tag we do not know, a value that does not fit its tag) is skipped with a warning, so one
     // bad row does not cost the player everything else.
-    Values Load();
+    Values Load() override;
 
     // One transaction: everything, or nothing if it throws. With clearAll every row goes
     // first; then each key in `keys` is written from `values`, or deleted if absent there.
-    void Write(bool clearAll, const std::set<std::string>& keys, const Values& values);
+    void Write(bool clearAll, const std::set<std::string>& keys, const Values& values) override;
 
     SqliteConnection& connection() { return db_; }
 

@@ -15,11 +15,28 @@
 
 namespace engine {
 
+namespace {
+
+std::unique_ptr<KeyValueStore> OpenStore(const EngineConfig& config, const Backend& backend) {
+    if (backend.storage != nullptr) {
+        return std::make_unique<KeyValueStore>(*backend.storage, "in the browser's storage");
+    }
+#if NUMBERS_WEB
+    // A page has no SQLite: its store is the browser's storage, lent by the backend.
+    (void)config;
+    return std::make_unique<KeyValueStore>();
+#else
+    return config.storePath.empty() ? std::make_unique<KeyValueStore>()
+                                    : std::make_unique<KeyValueStore>(config.storePath);
+#endif
+}
+
+}  // namespace
+
 Engine::Engine(EngineConfig config, Backend backend)
     : config_(std::move(config)),
       backend_(backend),
-      store_(config_.storePath.empty() ? std::make_unique<KeyValueStore>()
-                                       : std::make_unique<KeyValueStore>(config_.storePath)),
+      store_(OpenStore(config_, backend_)),
       resources_(std::make_unique<Resources>(config_.assetsDir)),
       wallClock_(*backend_.clock) {
     assert(backend_.clock != nullptr);

@@ -27,6 +27,7 @@ class INotifications;
 class IDeviceInfo;
 class Settings;
 class IInputSource;
+class IPrefsStorage;
 class IRenderer;
 class Resources;
 
@@ -53,6 +54,7 @@ struct Backend {
     IDeviceInfo* device = nullptr;            // optional: nothing is known of the device
     Settings* settings = nullptr;             // optional: every setting at its default
     INotifications* notifications = nullptr;  // optional: reminders go nowhere
+    IPrefsStorage* storage = nullptr;  // optional: the store lives here instead of at storePath
 };
 
 // The engine: a world and its services, and the frame that drives them.
