@@ -72,6 +72,7 @@ std::unique_ptr<CLI::App> MakeParser(Options& o) {
     // An option given twice means its last value, so a wrapper script can override one.
     app->option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     app->set_help_flag("-h,--help", "print this help and exit");
+    app->set_version_flag("--version", VersionText(), "print the game's name and version and exit");
 
     const auto text = [&](const char* name, std::optional<std::string>& into, const char* type,
                           const char* help) {
@@ -139,6 +140,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         parser->parse(reversed);
     } catch (const CLI::CallForHelp&) {
         result.options.help = true;
+    } catch (const CLI::CallForVersion&) {
+        // Whatever else the line holds, the answer is the version alone.
+        result.options.version = true;
+        return result;
     } catch (const CLI::ParseError& e) {
         result.error = e.what();
         return result;
@@ -153,6 +158,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         result.error = "--moves goes with --bot";
     }
     return result;
+}
+
+std::string VersionText() {
+    return "Numbers " NUMBERS_VERSION;
 }
 
 std::string UsageText() {

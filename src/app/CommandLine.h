@@ -24,6 +24,7 @@ struct Options {
     bool headless = false;
     bool bot = false;  // with --headless: the soak bot plays instead of a script
     bool help = false;
+    bool version = false;
 };
 
 struct ParseResult {
@@ -33,5 +34,7 @@ struct ParseResult {
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
 std::string UsageText();
+// The game's name and version, one line, as --version prints it.
+std::string VersionText();
 
 }  // namespace app

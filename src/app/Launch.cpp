@@ -16,10 +16,6 @@ namespace app {
 
 namespace {
 
-std::filesystem::path DefaultAssets() {
-    return NUMBERS_ASSETS_DIR;
-}
-
 bool ReadPrefs(const std::string& file, LaunchSettings& settings, std::string& error) {
     std::ifstream in(file);
     if (!in) {
@@ -91,6 +87,23 @@ bool UsableAssets(const std::filesystem::path& folder, std::string& error) {
         }
     }
     return true;
+}
+
+// An installed game keeps its assets at a fixed place beside its own binary, wherever the
+// install was put or moved to; a binary that has none there (the one in the build folder) reads
+// the source tree's. Only the link is read here: the files are opened as every asset is.
+std::filesystem::path DefaultAssets() {
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec && self.is_absolute()) {
+        const std::filesystem::path installed =
+            (self.parent_path() / NUMBERS_INSTALLED_ASSETS).lexically_normal();
+        std::string unusable;
+        if (UsableAssets(installed, unusable)) {
+            return installed;
+        }
+    }
+    return NUMBERS_ASSETS_DIR;
 }
 
 }  // namespace

@@ -106,6 +106,10 @@ int main(int argc, char** argv) {
         std::fputs(app::UsageText().c_str(), stdout);
         return EXIT_SUCCESS;
     }
+    if (options.version) {
+        std::puts(app::VersionText().c_str());
+        return EXIT_SUCCESS;
+    }
     std::string error;
     const auto settings = app::PrepareLaunch(options, error);
     if (!settings) {

@@ -33,6 +33,11 @@ TEST(CommandLine, ReadsTheOptionsItKnows) {
     EXPECT_FALSE(none.options.frames.has_value());
     EXPECT_EQ(none.options.width, 540);
     EXPECT_TRUE(app::ParseCommandLine({"--frames", "0", "-h"}).options.help);
+    // --version answers alone: what else the line holds is neither run nor refused.
+    const auto version = app::ParseCommandLine({"--script", "x", "--version"});
+    EXPECT_EQ(version.error, "");
+    EXPECT_TRUE(version.options.version);
+    EXPECT_FALSE(none.options.version);
 }
 
 // Each refusal names the limit the value broke, and no value is wrapped or cut into range.
@@ -93,7 +98,7 @@ TEST(CommandLine, TheUsageListsEveryOptionInOneColumn) {
     for (const char* option :
          {"--data-dir DIR", "--assets DIR", "--seed N", "--lang enus|ruru",
           "--now YYYY-MM-DDTHH:MM:SS", "--prefs FILE", "--headless", "--script FILE|-",
-          "--screenshot FILE.png", "--frames N", "--size WxH", "--help"}) {
+          "--screenshot FILE.png", "--frames N", "--size WxH", "--help", "--version"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }
