@@ -5,10 +5,11 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
-# Runs that need no window (--headless, --screenshot, --help) run here whatever the display.
+# Runs that need no window (--headless, --screenshot, --help, --version) run here whatever the
+# display.
 windowless=0
 for arg in "$@"; do
-  case $arg in --headless | --screenshot | --screenshot=* | --help | -h) windowless=1 ;; esac
+  case $arg in --headless | --screenshot | --screenshot=* | --help | -h | --version) windowless=1 ;; esac
 done
 if ((!windowless)) && [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
   echo "play.sh: no display here (neither DISPLAY nor WAYLAND_DISPLAY is set), so the game is"
