@@ -54,6 +54,12 @@ void BoardTiles::SyncRecords() {
 
 void BoardTiles::Deal() {
     records_.clear();
+    DropMotion();
+    ReleaseBound();
+    Refresh();
+}
+
+void BoardTiles::DropMotion() {
     for (FadingRow& row : fading_) {
         for (const engine::Ref<CellView>& tile : row.tiles) {
             if (CellView* view = tile.Get()) {
@@ -62,11 +68,9 @@ void BoardTiles::Deal() {
         }
     }
     fading_.clear();
-    ReleaseBound();
     heldHeight_ = 0.0F;
     heldUntil_ = CellRecord::kNever;
     heldSlide_ = 0.0F;
-    Refresh();
 }
 
 void BoardTiles::Restored(int kept) {
@@ -78,7 +82,12 @@ void BoardTiles::Restored(int kept) {
         record.highlighted = false;
         record.highlightEndsAt = CellRecord::kNever;
         record.locked = false;
+        record.slideFrom = 0.0F;
+        record.slideStartsAt = CellRecord::kNever;
     }
+    // The board put back is shown as it is: a fade or a slide still running belonged to the
+    // board it replaces, and would draw its rows over the restored ones.
+    DropMotion();
     Refresh();
 }
 

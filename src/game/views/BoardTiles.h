@@ -44,7 +44,7 @@ class BoardTiles final : public engine::LayoutGroup {
     // A new board: every cell gets a fresh record and every tile goes back to the pool.
     void Deal();
     // A board put back (an undo, the saved board): the first `kept` cells keep their records,
-    // the rest are new, and no cell stays highlighted or locked.
+    // the rest are new, no cell stays highlighted or locked, and no fade or slide goes on.
     void Restored(int kept);
     // Cells from `first` on, with these digits, have just left the model: their row fades where
     // it was, and every later cell is held where it stands until SlideHome.
@@ -113,6 +113,8 @@ class BoardTiles final : public engine::LayoutGroup {
     CellView& Acquire();
     void Release(CellView& tile);
     void ReleaseBound();
+    // No removed row fades and no cell is held or sliding any more.
+    void DropMotion();
     int WindowRows() const;
     void TrimPool();
 

@@ -99,4 +99,29 @@ TEST_F(BoardTilesScene, TheCellsBelowARemovedRowWaitForItsFadeThenSlideUpIntoPla
     EXPECT_EQ(Tile(0)->weight->text, "1");
 }
 
+TEST_F(BoardTilesScene, AnUndoDuringAFadeShowsTheBoardItBringsBackInPlaceAtOnce) {
+    Launch();
+    Deal({5, 5, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 6, 7, 8, 9, 1});
+    controller().RecordSnapshot();  // the board an undo goes back to
+    const float secondRow = Tile(9)->transform().WorldRect().y;
+    Tap(0);
+    Tap(1);
+    ASSERT_EQ(board().CellCount(), 9);
+    host->Advance(0.2);  // mid-fade, the row below held where it was
+    auto previous = controller().savedGrids.UndoGridModel();
+    ASSERT_TRUE(previous.has_value());
+    controller().DifferenceBetweenGrid(&*previous);
+    host->Step();
+    ASSERT_EQ(board().CellCount(), 18);
+    EXPECT_EQ(View().FadingTileCount(), 0U) << "the fade belonged to the board replaced";
+    for (const int p : {0, 9, 17}) {
+        SCOPED_TRACE(p);
+        ASSERT_NE(Tile(p), nullptr);
+        EXPECT_EQ(Tile(p)->transform().WorldRect().Center(), View().CellWorldRect(p).Center());
+    }
+    EXPECT_FLOAT_EQ(Tile(9)->transform().WorldRect().y, secondRow);
+    host->Advance(1.0);  // the fade's end finds nothing to slide
+    EXPECT_FLOAT_EQ(Tile(9)->transform().WorldRect().y, secondRow);
+}
+
 }  // namespace
