@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/Launch.h"
 #include "app/web/WebApp.h"
+#include "engine/core/Application.h"
 #include "engine/core/Random.h"
 
 namespace {
@@ -63,6 +64,11 @@ EMSCRIPTEN_KEEPALIVE void numbers_redraw() {
     }
 }
 
+// The page's window in CSS pixels; returns the game's screen height that fits it, in game units.
+EMSCRIPTEN_KEEPALIVE int numbers_resize(double width, double height) {
+    return Game() ? Game()->Resize(width, height) : engine::Screen::kDesignHeight;
+}
+
 EMSCRIPTEN_KEEPALIVE void numbers_quit() {
     if (Game()) {
         Game()->Quit();
@@ -71,8 +77,8 @@ EMSCRIPTEN_KEEPALIVE void numbers_quit() {
 
 }  // extern "C"
 
-// The page passes the same options as the command line (--lang, --seed, --now), and the data
-// folder it keeps in the browser's storage.
+// The page passes the same options as the command line (--lang, --seed, --now, --size for its
+// window's shape), and the data folder it keeps in the browser's storage.
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
     arguments.insert(arguments.end(), {"--data-dir", "/data"});
