@@ -77,8 +77,8 @@ EMSCRIPTEN_KEEPALIVE void numbers_quit() {
 
 }  // extern "C"
 
-// The page passes the same options as the command line (--lang, --seed, --now, --size for its
-// window's shape), and the data folder it keeps in the browser's storage.
+// The page passes the same options as the command line (--lang, --seed, --now), and the data
+// folder it keeps in the browser's storage.
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
     arguments.insert(arguments.end(), {"--data-dir", "/data"});

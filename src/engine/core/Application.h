@@ -55,7 +55,6 @@ class Screen {
     struct Size {
         int width = kWidth;
         int height = kDesignHeight;
-        constexpr bool operator==(const Size&) const = default;
     };
     // The logical screen for a display `displayWidth` x `displayHeight` in any one unit; a
     // degenerate display (a minimised window's 0) gets the design size.
