@@ -6,7 +6,6 @@
   'use strict';
 
   const GAME_WIDTH = 540;   // the game's screen, in its own units
-  const GAME_HEIGHT = 960;
   const FONT = '"NumbersText", "DejaVu Sans", sans-serif';
 
   const canvas = document.getElementById('game');
@@ -26,14 +25,21 @@
   let game = null;      // the game, once its start-up is done
   let runtime = null;   // the same module from its first moment (saves may come before that)
   let scale = 1;
+  // The game's screen height: 960 at its design shape, taller on a window of a phone's shape,
+  // as the game decides.
+  let gameHeight = 960;
 
-  // ---- Layout: the game's portrait screen, as large as the window allows, letterboxed.
+  // ---- Layout: the game's portrait screen, as large as the window allows: it fills a phone,
+  // and a wider window letterboxes it.
   function layout() {
     const width = window.innerWidth;
     const height = window.innerHeight;
-    const fit = Math.min(width / GAME_WIDTH, height / GAME_HEIGHT);
-    const cssWidth = Math.floor(GAME_WIDTH * fit);
-    const cssHeight = Math.floor(GAME_HEIGHT * fit);
+    if (game) gameHeight = game._numbers_resize(width, height);
+    const fit = Math.min(width / GAME_WIDTH, height / gameHeight);
+    // Rounded, not floored: a phone's shape is the game's to within half a unit, and the
+    // canvas should then meet all four edges of the window rather than leave a line bare.
+    const cssWidth = Math.min(width, Math.round(GAME_WIDTH * fit));
+    const cssHeight = Math.min(height, Math.round(gameHeight * fit));
     const ratio = window.devicePixelRatio || 1;
     canvas.style.width = `${cssWidth}px`;
     canvas.style.height = `${cssHeight}px`;
@@ -288,11 +294,12 @@
     }
   }
 
-  // ---- Input: a finger is a finger, the mouse is one more; positions in the game's units.
+  // ---- Input: a finger is a finger, the mouse is one more; positions in the game's units,
+  // which are the same on both axes.
   function at(event) {
     const box = canvas.getBoundingClientRect();
-    return [(event.clientX - box.left) * (GAME_WIDTH / box.width),
-            (event.clientY - box.top) * (GAME_HEIGHT / box.height)];
+    const units = GAME_WIDTH / box.width;
+    return [(event.clientX - box.left) * units, (event.clientY - box.top) * units];
   }
   const down = new Set();
   function pointer(kind) {
@@ -321,7 +328,7 @@
     event.preventDefault();
     const box = canvas.getBoundingClientRect();
     const lines = event.deltaMode === 1 ? 16 : event.deltaMode === 2 ? box.height : 1;
-    game._numbers_scroll(event.deltaY * lines * (GAME_HEIGHT / box.height));
+    game._numbers_scroll(event.deltaY * lines * (GAME_WIDTH / box.width));
     wake();
   }, { passive: false });
   for (const type of ['touchstart', 'touchmove', 'gesturestart', 'dblclick', 'contextmenu']) {
@@ -416,8 +423,7 @@
     });
     await font;
     game = module;
-    game._numbers_redraw();
-    wake();
+    layout();  // the game's screen takes the window's shape before its first frame
   }
 
   window.numbers = {

@@ -121,7 +121,8 @@ std::unique_ptr<CLI::App> MakeParser(Options& o) {
                o.width = size->first;
                o.height = size->second;
            },
-           "the screenshot's size (default 540x960)")
+           "the screenshot's size (default 540x960); a taller shape, such as a phone's, lays the "
+           "game out taller")
         ->type_name("WxH")
         ->check(
             Takes("WxH with sides from 1 to " + std::to_string(kMaxSide) + ", for example 540x960",

@@ -31,7 +31,16 @@ backends::sdl::SdlOptions PlatformOptions(const LaunchSettings& settings, bool o
     options.offscreen = offscreen;
     options.audio = !offscreen;
     options.spritesDir = settings.config.assetsDir / "sprites";
+    options.width = settings.config.screenWidth;
+    options.height = settings.config.screenHeight;
     return options;
+}
+
+// The engine's screen is the window's logical screen, which takes the window's shape.
+void FollowWindow(const backends::sdl::SdlPlatform& platform, engine::Screen& screen) {
+    const engine::Vec2 size = platform.logicalSize();
+    screen.width = static_cast<int>(size.x);
+    screen.height = static_cast<int>(size.y);
 }
 
 }  // namespace
@@ -51,7 +60,11 @@ int RunWindow(const Options& options, const LaunchSettings& settings) {
     engine::Backend backend{&clock,   &platform->input(), &platform->renderer(), platform->audio(),
                             &haptics, &analytics};
     services.Lend(backend);
-    engine::Engine engine(settings.config, backend);
+    engine::EngineConfig config = settings.config;
+    const engine::Vec2 logical = platform->logicalSize();
+    config.screenWidth = static_cast<int>(logical.x);
+    config.screenHeight = static_cast<int>(logical.y);
+    engine::Engine engine(config, backend);
     analytics.SetClock(&engine.wallClock());
     StartGame(engine, settings);
     // A board at rest should not keep a processor busy: draw only what changed, and rest
@@ -60,6 +73,7 @@ int RunWindow(const Options& options, const LaunchSettings& settings) {
     for (int frame = 0; !options.frames || frame < *options.frames; ++frame) {
         const auto events = platform->PumpEvents();
         if (events.redraw) {
+            FollowWindow(*platform, engine.screen());
             engine.RequestRedraw();
         }
         if (events.focus) {

@@ -137,8 +137,10 @@ std::optional<LaunchSettings> PrepareLaunch(const Options& options, std::string&
         return std::nullopt;
     }
     settings.config.storePath = data.StorePath();
-    settings.config.screenWidth = 540;
-    settings.config.screenHeight = 960;
+    // A picture (or a page) of a phone's shape gets the game laid out for that shape.
+    const engine::Screen::Size screen = engine::Screen::ShapedFor(options.width, options.height);
+    settings.config.screenWidth = screen.width;
+    settings.config.screenHeight = screen.height;
     if (options.lang) {
         settings.config.language = *options.lang == "ruru" ? engine::SystemLanguage::Russian
                                                            : engine::SystemLanguage::English;

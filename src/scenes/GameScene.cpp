@@ -9,6 +9,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleSystem.h"
+#include "engine/ui/ScreenAnchors.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -55,6 +56,7 @@ namespace {
 
 using engine::GameObject;
 using engine::Rect;
+using Anchor = engine::ScreenAnchors::Anchor;
 
 constexpr float kBoardTop = 120.0F;
 constexpr float kBoardHeight = 660.0F;
@@ -170,9 +172,13 @@ struct Panel {
     GameObject* card;
 };
 
-Panel MakePanel(GameObject& canvas, const std::string& name, const Rect& cardArea) {
+// The card keeps the middle of the screen whatever its height.
+Panel MakePanel(GameObject& canvas, const std::string& name, const Rect& cardArea,
+                engine::ScreenAnchors& anchors) {
     GameObject& holder = MakeRect(&canvas, name, {0, 0, GameScene::kWidth, GameScene::kHeight});
+    anchors.Add(holder, Anchor::Stretch);
     GameObject& panel = MakeRect(&holder, "Panel", {0, 0, GameScene::kWidth, GameScene::kHeight});
+    anchors.Add(panel, Anchor::Stretch);
     AddImage(panel, Palette::Shadow);  // dims the board and keeps taps off it
     GameObject& card = MakeRect(&panel, "Card", cardArea);
     AddImage(card, Palette::White, 24.0F);
@@ -185,9 +191,9 @@ void Localized(engine::Button& button, const char* textId) {
 }
 
 // The daily reward's panel: a title, the booster to be won and the button that claims it.
-numbers::DailyAlert& BuildDailyPanel(GameObject& root) {
+numbers::DailyAlert& BuildDailyPanel(GameObject& root, engine::ScreenAnchors& anchors) {
     auto& daily = root.AddComponent<numbers::DailyAlert>();
-    const Panel panel = MakePanel(root, "DailyAlert", {70, 280, 400, 380});
+    const Panel panel = MakePanel(root, "DailyAlert", {70, 280, 400, 380}, anchors);
     GameObject& title = MakeRect(panel.card, "Title", {20, 24, 360, 50});
     daily.Title = &AddText(title, "", 30.0F, Palette::Ink);
     GameObject& picture = MakeRect(panel.card, "Bonus", {130, 96, 140, 140});
@@ -201,15 +207,17 @@ numbers::DailyAlert& BuildDailyPanel(GameObject& root) {
     return daily;
 }
 
-numbers::Alerts& BuildAlerts(GameObject& canvas, numbers::AudioSourcePlayer& player) {
+numbers::Alerts& BuildAlerts(GameObject& canvas, numbers::AudioSourcePlayer& player,
+                             engine::ScreenAnchors& anchors) {
     GameObject& root = MakeRect(&canvas, "Alerts", {0, 0, GameScene::kWidth, GameScene::kHeight});
+    anchors.Add(root, Anchor::Stretch);
     auto& alerts = root.AddComponent<numbers::Alerts>();
     auto& popUp = root.AddComponent<numbers::DownloadPopUp>();
     root.AddComponent<numbers::TestAlert>().alerts = &alerts;
-    BuildDailyPanel(root).sourcePlayer = &player;
+    BuildDailyPanel(root, anchors).sourcePlayer = &player;
     alerts.sourcePlayer = &player;
 
-    const Panel message = MakePanel(root, "MessageAlert", {50, 300, 440, 340});
+    const Panel message = MakePanel(root, "MessageAlert", {50, 300, 440, 340}, anchors);
     // Confetti in the game's colours, one burst per colour, thrown up out of the card; made
     // first, so it flies behind the card's text and button.
     GameObject& confetti = MakeRect(message.card, "Confetti", {220, 170, 0, 0});
@@ -237,7 +245,7 @@ numbers::Alerts& BuildAlerts(GameObject& canvas, numbers::AudioSourcePlayer& pla
                                     Palette::Accent, Palette::White);
     alerts.DefaultAlert = &AddPanelAnimator(*message.holder, *message.panel, *message.card);
 
-    const Panel yesNo = MakePanel(root, "YesNoAlert", {40, 260, 460, 420});
+    const Panel yesNo = MakePanel(root, "YesNoAlert", {40, 260, 460, 420}, anchors);
     GameObject& mainImage = MakeRect(yesNo.card, "MainImage", {180, 20, 100, 100});
     popUp.MainImage = &AddImage(mainImage, Palette::White);
     for (int i = 0; i < 2; ++i) {
@@ -256,7 +264,7 @@ numbers::Alerts& BuildAlerts(GameObject& canvas, numbers::AudioSourcePlayer& pla
     popUp.NoBut = &no.AddComponent<engine::Button>();
     alerts.DownloadAlert = &AddPanelAnimator(*yesNo.holder, *yesNo.panel, *yesNo.card);
 
-    const Panel status = MakePanel(root, "StatusAlert", {120, 400, 300, 160});
+    const Panel status = MakePanel(root, "StatusAlert", {120, 400, 300, 160}, anchors);
     GameObject& icon = MakeRect(status.card, "Icon", {120, 20, 60, 60});
     alerts.image = &AddImage(icon, Palette::White);
     GameObject& statusText = MakeRect(status.card, "Text", {20, 90, 260, 50});
@@ -324,8 +332,9 @@ struct AchievementsParts {
 };
 
 // The score, the achievement bar, the daily timer and the way to the cards.
-TopBarParts BuildTopBar(GameObject& gameScreen) {
+TopBarParts BuildTopBar(GameObject& gameScreen, engine::ScreenAnchors& anchors) {
     GameObject& topBar = MakeRect(&gameScreen, "TopBar", {0, 0, GameScene::kWidth, 104});
+    anchors.Add(topBar, Anchor::Top);
     AddImage(topBar, Palette::Bar);
     GameObject& scoreText = MakeRect(&topBar, "Score", {158, 14, 224, 52});
     AddText(scoreText, "0", 40.0F, Palette::Ink);
@@ -361,17 +370,21 @@ TopBarParts BuildTopBar(GameObject& gameScreen) {
     return {&toCards, &daily};
 }
 
-// The scroll view > viewport > grid that holds the tiles.
-BoardParts BuildBoard(GameObject& canvas) {
+// The scroll view > viewport > grid that holds the tiles. On a tall screen the view takes all
+// the height between the bars, and the grid stays hung from the view's top.
+BoardParts BuildBoard(GameObject& canvas, engine::ScreenAnchors& anchors) {
     GameObject& board =
         MakeRect(&canvas, GameScene::kBoardName,
                  {(GameScene::kWidth - kBoardWidth) / 2, kBoardTop, kBoardWidth, kBoardHeight});
+    anchors.Add(board, Anchor::Stretch);
     auto& scroll = board.AddComponent<engine::ScrollRect>();
     GameObject& viewport = MakeRect(&board, "Viewport", {0, 0, kBoardWidth, kBoardHeight});
+    anchors.Add(viewport, Anchor::Stretch);
     AddImage(viewport, engine::Color::Clear());  // catches drags that start between tiles
     GameObject& grid = MakeRect(&viewport, "Grid", {0, 0, kBoardWidth, kBoardHeight});
     grid.transform().pivot = {0.5F, 0.0F};
     grid.transform().localPosition = {0.0F, -kBoardHeight / 2};
+    anchors.Add(grid, Anchor::Top);
     auto& tiles = grid.AddComponent<numbers::BoardTiles>();
     tiles.cellSize = {GameScene::kCell, GameScene::kCell};
     tiles.spacing = {GameScene::kSpacing, GameScene::kSpacing};
@@ -383,8 +396,9 @@ BoardParts BuildBoard(GameObject& canvas) {
 }
 
 // Restart, add numbers, the four boosters, and the room left for the banner.
-BottomBarParts BuildBottomBar(GameObject& gameScreen) {
+BottomBarParts BuildBottomBar(GameObject& gameScreen, engine::ScreenAnchors& anchors) {
     GameObject& bottomBar = MakeRect(&gameScreen, "BottomBar", {0, 790, GameScene::kWidth, 110});
+    anchors.Add(bottomBar, Anchor::Bottom);
     AddImage(bottomBar, Palette::Bar);
     engine::Button& restart =
         MakeButton(&bottomBar, "Restart", {12, 16, 78, 78}, "", Palette::Paper, Palette::Ink);
@@ -400,6 +414,7 @@ BottomBarParts BuildBottomBar(GameObject& gameScreen) {
     numbers::Bonus& undo = MakeBooster(bonuses, "Undo", 261, "undo");
     // Room for the banner, taken once the ad service runs.
     GameObject& banner = MakeRect(&gameScreen, "Spacer", {0, 900, GameScene::kWidth, 60});
+    anchors.Add(banner, Anchor::Bottom);
     AddImage(banner, Palette::Paper);
     banner.SetActive(false);
     return {&restart, &add, &boosters, &tip, &undo, &banner};
@@ -472,16 +487,20 @@ void BuildAchievementCards(GameObject& grid) {
     }
 }
 
-// The second screen: the achievement cards, the chest, and the way back.
-AchievementsParts BuildAchievementsScreen(GameObject& canvas) {
+// The second screen: the achievement cards, the chest, and the way back; on a tall screen the
+// cards keep the top and the chest and the way back the bottom, under the thumb.
+AchievementsParts BuildAchievementsScreen(GameObject& canvas, engine::ScreenAnchors& anchors) {
     GameObject& cards =
         MakeRect(&canvas, "AchievementsScreen", {0, 0, GameScene::kWidth, GameScene::kHeight});
+    anchors.Add(cards, Anchor::Stretch);
     cards.AddComponent<numbers::Screen>();
     AddImage(cards, Palette::Paper);
     GameObject& title = MakeRect(&cards, "Title", {0, 30, GameScene::kWidth, 60});
+    anchors.Add(title, Anchor::Top);
     AddText(title, "", 34.0F, Palette::Ink).gameObject().AddComponent<numbers::Localize>().textID =
         "Achievement";
     GameObject& cardGrid = MakeRect(&cards, "Cards", {30, 120, GameScene::kWidth - 60, 600});
+    anchors.Add(cardGrid, Anchor::Top);
     auto& cardLayout = cardGrid.AddComponent<engine::GridLayoutGroup>();
     cardLayout.cellSize = {230, 130};
     cardLayout.spacing = {20, 16};
@@ -491,6 +510,7 @@ AchievementsParts BuildAchievementsScreen(GameObject& canvas) {
     // The chest is the button that offers one more of every booster for a rewarded ad.
     engine::Button& allBonuses =
         MakeButton(&cards, "AllBonuses", {140, 704, 260, 100}, "", Palette::White, Palette::Ink);
+    anchors.Add(allBonuses.gameObject(), Anchor::Bottom);
     allBonuses.gameObject().AddComponent<numbers::RewardedAdGate>();
     allBonuses.onClick.AddPersistentListener([] {
         if (numbers::BonusController* boosters = numbers::BonusController::Instance()) {
@@ -522,6 +542,7 @@ AchievementsParts BuildAchievementsScreen(GameObject& canvas) {
     chest.AddComponent<numbers::NewBehaviourScript>();
     engine::Button& back = MakeButton(&cards, "ToGame", {170, 820, 200, 60}, "←", Palette::Accent,
                                       Palette::White, 30.0F);
+    anchors.Add(back.gameObject(), Anchor::Bottom);
     cards.SetActive(false);
     return {&cards, &back};
 }
@@ -539,9 +560,10 @@ void WireScreens(engine::World& world, GameObject& gameScreen, engine::Button& t
 }
 
 // Effects over the screens: the bomb's explosion and the finger that shows moves.
-engine::Image& BuildEffects(GameObject& canvas) {
+engine::Image& BuildEffects(GameObject& canvas, engine::ScreenAnchors& anchors) {
     GameObject& effects =
         MakeRect(&canvas, "Effects", {0, 0, GameScene::kWidth, GameScene::kHeight});
+    anchors.Add(effects, Anchor::Stretch);
     effects.AddComponent<numbers::UIParticlesController>().vfxNumberExplosionTemplate =
         ExplosionTemplate();
     GameObject& finger = MakeRect(&canvas, "Finger", {0, 0, 72, 72});
@@ -594,19 +616,26 @@ void GameScene::Build(engine::World& world) {
     world.CreateObject("Res").AddComponent<numbers::Res>();
     world.CreateObject("Analytics").AddComponent<numbers::Controllers::AnalyticController>();
 
+    // Laid out for kWidth x kHeight; the anchors fit it to the screen's height, now and as the
+    // window or the page changes shape.
     GameObject& canvas = MakeRect(nullptr, "Canvas", {0, 0, kWidth, kHeight});
     AddImage(canvas, Palette::Paper);
+    auto& anchors = canvas.AddComponent<engine::ScreenAnchors>();
+    anchors.designHeight = kHeight;
+    anchors.Add(canvas, Anchor::Stretch);
     GameObject& gameScreen = MakeRect(&canvas, "GameScreen", {0, 0, kWidth, kHeight});
+    anchors.Add(gameScreen, Anchor::Stretch);
     gameScreen.AddComponent<numbers::Screen>();
 
-    const TopBarParts topBar = BuildTopBar(gameScreen);
-    const BoardParts board = BuildBoard(canvas);
-    const BottomBarParts bottomBar = BuildBottomBar(gameScreen);
+    const TopBarParts topBar = BuildTopBar(gameScreen, anchors);
+    const BoardParts board = BuildBoard(canvas, anchors);
+    const BottomBarParts bottomBar = BuildBottomBar(gameScreen, anchors);
     const SoundParts sounds = BuildSounds(canvas);
-    const AchievementsParts achievements = BuildAchievementsScreen(canvas);
+    const AchievementsParts achievements = BuildAchievementsScreen(canvas, anchors);
     WireScreens(world, gameScreen, *topBar.toAchievements, achievements);
-    engine::Image& finger = BuildEffects(canvas);
-    numbers::Alerts& alerts = BuildAlerts(canvas, *sounds.dialogs);
+    engine::Image& finger = BuildEffects(canvas, anchors);
+    numbers::Alerts& alerts = BuildAlerts(canvas, *sounds.dialogs, anchors);
+    anchors.Fit();
     topBar.daily->onClick.AddPersistentListener(alerts, [&alerts] {
         if (auto* hook = alerts.GetComponent<numbers::TestAlert>()) {
             hook->GetDailyReward();

@@ -1,6 +1,7 @@
 #include "scenes/StartupScene.h"
 
 #include "engine/core/World.h"
+#include "engine/ui/ScreenAnchors.h"
 #include "game/ads/AdsInstaller.h"
 #include "game/infrastructure/ProjectContext.h"
 #include "scenes/GameScene.h"
@@ -17,8 +18,14 @@ void StartupScene::Build(engine::World& world) {
     engine::GameObject& canvas =
         MakeRect(nullptr, "Canvas", {0, 0, GameScene::kWidth, GameScene::kHeight});
     AddImage(canvas, Palette::Paper);
+    // The title keeps the middle of a tall screen.
+    auto& anchors = canvas.AddComponent<engine::ScreenAnchors>();
+    anchors.designHeight = GameScene::kHeight;
+    anchors.Add(canvas, engine::ScreenAnchors::Anchor::Stretch);
     engine::GameObject& title = MakeRect(&canvas, "Title", {0, 400, GameScene::kWidth, 100});
     AddText(title, "Numbers", 56.0F, Palette::AccentDark);
+    anchors.Add(title, engine::ScreenAnchors::Anchor::Middle);
+    anchors.Fit();
 }
 
 }  // namespace scenes

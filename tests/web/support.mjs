@@ -105,10 +105,12 @@ export async function waitForState(page, test, what, timeout = 8000) {
   throw new Error(`waited ${timeout} ms for ${what}; last state: ${JSON.stringify(last)?.slice(0, 400)}`);
 }
 
-// Where a point of the game's screen (540 x 960 units) is on the page, in CSS pixels.
+// Where a point of the game's screen (540 units wide, as tall as the window's shape makes it)
+// is on the page, in CSS pixels.
 export async function onPage(page, x, y) {
   const box = await page.locator('#game').boundingBox();
-  return { x: box.x + (x * box.width) / 540, y: box.y + (y * box.height) / 960 };
+  const pixels = box.width / 540;
+  return { x: box.x + x * pixels, y: box.y + y * pixels };
 }
 
 // A finger on a tile, where the state says it is (the mouse, on a page without touch).

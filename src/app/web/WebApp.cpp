@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "scenes/GameScene.h"
 
@@ -128,6 +129,16 @@ void WebApp::SetFocus(bool focused) {
 void WebApp::Redraw() {
     renderer_.ForgetFits();
     host_->engine().RequestRedraw();
+}
+
+int WebApp::Resize(double cssWidth, double cssHeight) {
+    const engine::Screen::Size shaped = engine::Screen::ShapedFor(cssWidth, cssHeight);
+    engine::Screen& screen = host_->engine().screen();
+    screen.width = shaped.width;
+    screen.height = shaped.height;
+    // The canvas was cleared as it took its new size.
+    host_->engine().RequestRedraw();
+    return screen.height;
 }
 
 void WebApp::Quit() {

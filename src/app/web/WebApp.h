@@ -40,6 +40,9 @@ class WebApp {
     void SetVisible(bool visible);
     void SetFocus(bool focused);
     void Redraw();
+    // The page's window is now `cssWidth` x `cssHeight`: the game's screen takes its shape.
+    // Returns the screen's height in game units (its width stays the same).
+    int Resize(double cssWidth, double cssHeight);
     void Quit();
 
     backends::HeadlessEngine& host() { return *host_; }

@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/Launch.h"
 #include "app/web/WebApp.h"
+#include "engine/core/Application.h"
 #include "engine/core/Random.h"
 
 namespace {
@@ -61,6 +62,11 @@ EMSCRIPTEN_KEEPALIVE void numbers_redraw() {
     if (Game()) {
         Game()->Redraw();
     }
+}
+
+// The page's window in CSS pixels; returns the game's screen height that fits it, in game units.
+EMSCRIPTEN_KEEPALIVE int numbers_resize(double width, double height) {
+    return Game() ? Game()->Resize(width, height) : engine::Screen::kDesignHeight;
 }
 
 EMSCRIPTEN_KEEPALIVE void numbers_quit() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
+#include "engine/ui/ScreenAnchors.h"
 
 namespace backends {
 
@@ -21,6 +22,10 @@ bool TestAdStage::Ensure() {
     t.size = screen != nullptr ? engine::Vec2{static_cast<float>(screen->width),
                                               static_cast<float>(screen->height)}
                                : engine::Vec2{540.0F, 960.0F};
+    // A resized window or page re-fits what is shown here; the banner holds to the bottom.
+    auto& anchors = root.AddComponent<engine::ScreenAnchors>();
+    anchors.designHeight = t.size.y;
+    anchors.Add(root, engine::ScreenAnchors::Anchor::Stretch);
     auto& host = root.AddComponent<TestAdHost>();
     host.onGone = [this] {
         host_.Reset();

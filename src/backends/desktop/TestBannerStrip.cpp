@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScreenAnchors.h"
 #include "engine/ui/Text.h"
 
 namespace backends {
@@ -27,6 +28,9 @@ TestBannerStrip& TestBannerStrip::Create(engine::GameObject& parent,
         MakeButton(parent, "TestBanner", {0, size.y - kHeight, size.x, kHeight}, kStrip, 0);
     engine::GameObject& strip = button.gameObject();
     strip.transform().SetAsFirstSibling();
+    if (auto* anchors = parent.GetComponent<engine::ScreenAnchors>()) {
+        anchors->Add(strip, engine::ScreenAnchors::Anchor::Bottom);
+    }
     auto& banner = strip.AddComponent<TestBannerStrip>();
     banner.networkName_ = networkName;
     banner.button_ = &button;

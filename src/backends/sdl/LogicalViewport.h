@@ -5,9 +5,10 @@
 
 namespace backends::sdl {
 
-// Where the game's logical screen (540 x 960 units) sits in the window: scaled uniformly to
-// fit the drawable pixels, centred, with bars on the two spare sides. The window's own
-// coordinates (mouse, touch) are in points, which differ from pixels on HiDPI screens.
+// Where the game's logical screen (540 units wide, 960 or more tall) sits in the window:
+// scaled uniformly to fit the drawable pixels, centred, with bars on the two spare sides. The
+// window's own coordinates (mouse, touch) are in points, which differ from pixels on HiDPI
+// screens.
 class LogicalViewport {
   public:
     LogicalViewport() = default;

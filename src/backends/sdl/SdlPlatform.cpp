@@ -14,6 +14,7 @@
 #include "backends/sdl/SdlHandles.h"
 #include "backends/sdl/SdlLibraries.h"
 #include "backends/sdl/SdlRenderer.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 
 namespace backends::sdl {
@@ -49,14 +50,20 @@ struct SdlPlatform::Impl {
     bool vsync = false;
     bool minimised = false;
 
-    engine::Vec2 logicalSize() const {
-        return {static_cast<float>(options.width), static_cast<float>(options.height)};
+    // Offscreen, the size asked for; a window takes its drawable's shape, so a tall one is
+    // filled by the game rather than barred.
+    engine::Vec2 LogicalFor(int pixelWidth, int pixelHeight) const {
+        if (!window) {
+            return {static_cast<float>(options.width), static_cast<float>(options.height)};
+        }
+        const engine::Screen::Size shaped = engine::Screen::ShapedFor(pixelWidth, pixelHeight);
+        return {static_cast<float>(shaped.width), static_cast<float>(shaped.height)};
     }
 
     LogicalViewport MeasureViewport() const {
         if (!window) {
-            return LogicalViewport::Fit(logicalSize(), options.width, options.height, options.width,
-                                        options.height);
+            return LogicalViewport::Fit(LogicalFor(0, 0), options.width, options.height,
+                                        options.width, options.height);
         }
         int pw = 0;
         int ph = 0;
@@ -64,13 +71,14 @@ struct SdlPlatform::Impl {
         int ww = 0;
         int wh = 0;
         SDL_GetWindowSize(window.get(), &ww, &wh);
-        return LogicalViewport::Fit(logicalSize(), pw, ph, ww, wh);
+        return LogicalViewport::Fit(LogicalFor(pw, ph), pw, ph, ww, wh);
     }
 
     void Refit() {
         const LogicalViewport fresh = MeasureViewport();
         if (fresh.pixelWidth() == viewport.pixelWidth() &&
-            fresh.pixelHeight() == viewport.pixelHeight() && fresh.scale() == viewport.scale()) {
+            fresh.pixelHeight() == viewport.pixelHeight() && fresh.scale() == viewport.scale() &&
+            fresh.logicalSize() == viewport.logicalSize()) {
             return;
         }
         viewport = fresh;
@@ -418,6 +426,10 @@ int SdlPlatform::pixelHeight() const {
 
 float SdlPlatform::scale() const {
     return impl_->viewport.scale();
+}
+
+engine::Vec2 SdlPlatform::logicalSize() const {
+    return impl_->viewport.logicalSize();
 }
 
 }  // namespace backends::sdl

@@ -18,8 +18,9 @@ struct SdlOptions {
     // frame. For screenshots, tests and benchmarks; needs no display.
     bool offscreen = false;
     // The game's logical size. A window starts at this size (smaller if the screen is), can
-    // be resized, and scales the game to fit with bars on the spare sides; HiDPI screens draw
-    // at their full pixel density.
+    // be resized, and scales the game to fit; its logical screen then takes the window's shape
+    // (see engine::Screen::ShapedFor), with bars only on the sides a wide window leaves spare.
+    // HiDPI screens draw at their full pixel density.
     int width = 540;
     int height = 960;
     std::string title = "Numbers";
@@ -92,6 +93,8 @@ class SdlPlatform {
     int pixelWidth() const;
     int pixelHeight() const;
     float scale() const;
+    // The game's logical screen now: a window's follows its shape as it is resized.
+    engine::Vec2 logicalSize() const;
 
     struct Impl;
 

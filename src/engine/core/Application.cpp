@@ -1,5 +1,7 @@
 #include "engine/core/Application.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 #include <string_view>
@@ -22,6 +24,17 @@ Screen& Screen::Get() {
         throw std::logic_error("this world has no screen");
     }
     return *screen;
+}
+
+Screen::Size Screen::ShapedFor(double displayWidth, double displayHeight) {
+    // Written so that a NaN fails each test and falls to the design size.
+    if (!(displayWidth > 0.0) || !(displayHeight > 0.0) || !std::isfinite(displayWidth) ||
+        !std::isfinite(displayHeight)) {
+        return {};
+    }
+    const double tall = std::round(kWidth * displayHeight / displayWidth);
+    return {kWidth, static_cast<int>(std::clamp(tall, static_cast<double>(kDesignHeight),
+                                                static_cast<double>(kTallestHeight)))};
 }
 
 SystemLanguage Application::LanguageFromEnvironment() {

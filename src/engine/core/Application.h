@@ -45,8 +45,23 @@ class Screen {
   public:
     static Screen& Get();  // the running engine's
 
-    int width = 540;
-    int height = 960;
+    // The game is laid out for 540 x 960. A display of a taller shape (a phone) keeps the
+    // width and takes the height its shape gives, so no bars eat its ends, up to the tallest
+    // height a layout still reads well at, beyond which bars come back; a wider one (a
+    // desktop) stays 960 tall and is letterboxed.
+    static constexpr int kWidth = 540;
+    static constexpr int kDesignHeight = 960;
+    static constexpr int kTallestHeight = 1280;
+    struct Size {
+        int width = kWidth;
+        int height = kDesignHeight;
+    };
+    // The logical screen for a display `displayWidth` x `displayHeight` in any one unit; a
+    // degenerate display (a minimised window's 0) gets the design size.
+    static Size ShapedFor(double displayWidth, double displayHeight);
+
+    int width = kWidth;
+    int height = kDesignHeight;
     float dpi = 160.0F;
 };
 

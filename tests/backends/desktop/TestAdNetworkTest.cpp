@@ -432,6 +432,13 @@ TEST_F(TestAdNetworkTest, TheBannerShowsAtTheBottomWithAnImpressionEveryRefresh)
     const auto* strip = host->world().FindObjectOfType<backends::TestBannerStrip>();
     ASSERT_NE(strip, nullptr);
     EXPECT_EQ(strip->transform().WorldRect(), (engine::Rect{0, 900, 540, 60}));
+    // A window or page that takes a phone's shape keeps the banner at its new bottom.
+    host->engine().screen().height = 1280;
+    host->Step();
+    EXPECT_EQ(strip->transform().WorldRect(), (engine::Rect{0, 1220, 540, 60}));
+    host->engine().screen().height = 960;
+    host->Step();
+    EXPECT_EQ(strip->transform().WorldRect(), (engine::Rect{0, 900, 540, 60}));
     EXPECT_EQ(strip->Caption(), "Test banner #1 \u00B7 TestNetwork");
     EXPECT_EQ(engine::UiSystem::Raycast(host->world(), {270, 930}), &strip->gameObject());
     ASSERT_TRUE(network->ClickBanner());

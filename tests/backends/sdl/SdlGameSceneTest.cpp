@@ -54,4 +54,35 @@ TEST_F(SdlGameScene, TilesAreRoundedWhiteCardsWithTheirDigitsInSlate) {
     }
 }
 
+TEST_F(SdlGameScene, APhonesShapeIsDrawnToItsEndsWithTheBarsThere) {
+    constexpr int kTall = 1169;  // 540 wide at 390 x 844
+    backends::sdl::SdlOptions options = Options();
+    options.height = kTall;
+    Open(options);
+    engine::RandomSource::Global().Seed(7);
+    engine::ManualClock clock;
+    engine::EngineConfig config;
+    config.assetsDir = NUMBERS_ASSETS_DIR;
+    config.screenHeight = kTall;
+    engine::Engine engine(config, {&clock, &platform->input(), &platform->renderer()});
+    engine.store().SetInt("Tutorial", 1);
+    engine.store().SetInt("LevelsReload", 1);
+    engine.scenes().Register(scenes::GameScene::kBuildIndex, "Game", scenes::GameScene::Build);
+    engine.scenes().LoadScene(scenes::GameScene::kBuildIndex);
+    for (int i = 0; i < 120; ++i) {
+        clock.Advance(1.0 / 120.0);
+        engine.RunFrame();
+    }
+    const backends::sdl::PixelImage frame = Frame();
+    ASSERT_EQ(frame.height, kTall);
+    const testing_support::Pixel bar = ToPixel(scenes::Palette::Bar);
+    const testing_support::Pixel paper = ToPixel(scenes::Palette::Paper);
+    // Right of the last booster, where only the bars and the board's ground show.
+    EXPECT_EQ(frame.At(535, 3), bar) << "the top bar at the top";
+    EXPECT_EQ(frame.At(535, kTall - 65), bar) << "the bottom bar over the banner's room";
+    EXPECT_EQ(frame.At(535, kTall - 168), bar) << "its top edge";
+    EXPECT_EQ(frame.At(535, kTall - 173), paper) << "the board's view down to it";
+    EXPECT_EQ(frame.At(535, kTall - 20), paper) << "the banner's room";
+}
+
 }  // namespace
