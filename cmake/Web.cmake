@@ -48,7 +48,7 @@ numbers_web_layer(scenes src/scenes)
 target_link_libraries(scenes PUBLIC game)
 numbers_web_layer(app src/app "/main\\.cpp$" "/Desktop[A-Za-z]*\\.cpp$" "/bot/")
 target_link_libraries(app PUBLIC scenes backends)
-target_compile_definitions(app PRIVATE NUMBERS_ASSETS_DIR="/assets")
+target_compile_definitions(app PRIVATE NUMBERS_ASSETS_DIR="/assets" NUMBERS_VERSION="${PROJECT_VERSION}")
 
 add_executable(numbers_web src/app/web/WebMain.cpp)
 target_link_libraries(numbers_web PRIVATE app)

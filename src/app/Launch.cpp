@@ -93,6 +93,7 @@ bool UsableAssets(const std::filesystem::path& folder, std::string& error) {
 // install was put or moved to; a binary that has none there (the one in the build folder) reads
 // the source tree's. Only the link is read here: the files are opened as every asset is.
 std::filesystem::path DefaultAssets() {
+#ifdef NUMBERS_INSTALLED_ASSETS  // the page has no install: its assets are packed with it
     std::error_code ec;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec && self.is_absolute()) {
@@ -103,6 +104,7 @@ std::filesystem::path DefaultAssets() {
             return installed;
         }
     }
+#endif
     return NUMBERS_ASSETS_DIR;
 }
 
