@@ -29,6 +29,10 @@ engine::Vec2 Point(float x, float y) {
     return {x, y};
 }
 
+bool IsArrow(SDL_Keycode key) {
+    return key == SDLK_LEFT || key == SDLK_RIGHT || key == SDLK_UP || key == SDLK_DOWN;
+}
+
 }  // namespace
 
 struct SdlPlatform::Impl {
@@ -171,6 +175,14 @@ struct SdlPlatform::Impl {
                     const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0F : 1.0F;
                     // SDL's y grows away from the user; ours grows down the page.
                     input.Wheel(-e.wheel.preciseY * flip * kWheelStep);
+                }
+                break;
+            case SDL_KEYDOWN:
+                // A held arrow walks on; a held letter presses its button once.
+                if (e.key.repeat == 0 || IsArrow(e.key.keysym.sym)) {
+                    const auto mod = static_cast<unsigned>(e.key.keysym.mod);
+                    input.Key({SDL_GetKeyName(e.key.keysym.sym), (mod & KMOD_CTRL) != 0U,
+                               (mod & KMOD_SHIFT) != 0U});
                 }
                 break;
             case SDL_FINGERDOWN:
