@@ -33,6 +33,13 @@ bool IsArrow(SDL_Keycode key) {
     return key == SDLK_LEFT || key == SDLK_RIGHT || key == SDLK_UP || key == SDLK_DOWN;
 }
 
+// A key by what it types, or by where it sits when it types no Latin letter (a Russian
+// layout's), so the letter shortcuts stay where they are.
+const char* KeyName(const SDL_Keysym& key) {
+    const bool typesNonLatin = (key.sym & SDLK_SCANCODE_MASK) == 0 && key.sym >= 128;
+    return typesNonLatin ? SDL_GetScancodeName(key.scancode) : SDL_GetKeyName(key.sym);
+}
+
 }  // namespace
 
 struct SdlPlatform::Impl {
@@ -181,8 +188,8 @@ struct SdlPlatform::Impl {
                 // A held arrow walks on; a held letter presses its button once.
                 if (e.key.repeat == 0 || IsArrow(e.key.keysym.sym)) {
                     const auto mod = static_cast<unsigned>(e.key.keysym.mod);
-                    input.Key({SDL_GetKeyName(e.key.keysym.sym), (mod & KMOD_CTRL) != 0U,
-                               (mod & KMOD_SHIFT) != 0U});
+                    input.Key(
+                        {KeyName(e.key.keysym), (mod & KMOD_CTRL) != 0U, (mod & KMOD_SHIFT) != 0U});
                 }
                 break;
             case SDL_FINGERDOWN:
