@@ -11,6 +11,7 @@
 #include "backends/sdl/PixelCanvas.h"
 #include "backends/sdl/PointerTracker.h"
 #include "backends/sdl/SdlAudio.h"
+#include "backends/sdl/SdlGamepads.h"
 #include "backends/sdl/SdlHandles.h"
 #include "backends/sdl/SdlLibraries.h"
 #include "backends/sdl/SdlRenderer.h"
@@ -51,6 +52,7 @@ struct SdlPlatform::Impl {
     bool accelerated = false;
     std::unique_ptr<SdlRenderer> renderer;
     std::unique_ptr<SdlAudio> audio;
+    std::unique_ptr<SdlGamepads> gamepads;  // a window's; offscreen has none
     PointerTracker input;
     FramePacer pacer;
     // When the loop last left its wait, so that input cannot start frames faster than the
@@ -192,6 +194,13 @@ struct SdlPlatform::Impl {
                         {KeyName(e.key.keysym), (mod & KMOD_CTRL) != 0U, (mod & KMOD_SHIFT) != 0U});
                 }
                 break;
+            case SDL_CONTROLLERDEVICEADDED:
+            case SDL_CONTROLLERDEVICEREMOVED:
+            case SDL_CONTROLLERBUTTONDOWN:
+                if (gamepads) {
+                    gamepads->OnEvent(e, input);
+                }
+                break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
@@ -301,6 +310,9 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlOptions& options, std:
     }
     if (!options.offscreen && !OpenWindow(*impl, &reason)) {
         return fail(reason);
+    }
+    if (!options.offscreen) {
+        impl->gamepads = std::make_unique<SdlGamepads>();
     }
     impl->viewport = impl->MeasureViewport();
     impl->renderer = std::make_unique<SdlRenderer>(
