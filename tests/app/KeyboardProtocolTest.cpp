@@ -151,6 +151,31 @@ TEST_F(KeyboardProtocol, TabWalksEveryButtonAndEnterAndEscapeAnswerDialogsAndScr
     EXPECT_EQ(accepted["ads"]["showing"], "rewarded") << "Enter said yes: the ad plays";
 }
 
+TEST_F(KeyboardProtocol, TheBoardScrollsToKeepTheFocusedTileInView) {
+    std::vector<int> tall;
+    for (int copy = 0; copy < 5; ++copy) {
+        tall.insert(tall.end(), kKeysBoard.begin(), kKeysBoard.end());  // 15 rows
+    }
+    Json prefs = Returning(0, 0);
+    prefs["LastGrid"] = testing_support::protocol::SavedBoard(tall);
+    std::vector<std::string> script = {Advance(0.3), kState};
+    for (int i = 0; i < 15; ++i) {
+        script.push_back(Key("Down"));  // the first focuses the top row, then 14 rows down
+    }
+    script.push_back(Advance(0.5));
+    script.push_back(kState);
+    const auto r = Run(script, prefs);
+    ASSERT_EQ(r.size(), script.size());
+    ExpectAllOk(r);
+    const Json& before = State(r[1]);
+    const Json& after = State(r.back());
+    ASSERT_EQ(after["focus"], 14 * 9) << "the last row's first tile";
+    constexpr double kViewBottom = 780.0;  // the board's view ends above the bottom bar
+    EXPECT_GT(before["board"][14 * 9]["y"].get<double>(), kViewBottom) << "out of view at first";
+    EXPECT_LT(after["board"][14 * 9]["y"].get<double>(), kViewBottom) << "scrolled into view";
+    EXPECT_LT(after["board"][0]["y"].get<double>(), before["board"][0]["y"].get<double>());
+}
+
 TEST_F(KeyboardProtocol, UnknownKeysAndModsAreRefusedByName) {
     const auto r = Run({Key("Nope"), Key("A", {"alt"}), R"({"cmd":"key","key":"A","mods":"ctrl"})",
                         R"({"cmd":"key"})"});
