@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -97,56 +98,65 @@ TEST_F(KeyboardProtocol, TheFirstLessonAnAddAnUndoAndAnArmedBombAreAllPlayedWith
 
 TEST_F(KeyboardProtocol, TabWalksEveryButtonAndEnterAndEscapeAnswerDialogsAndScreens) {
     std::vector<std::string> script;
-    for (int i = 0; i < 9; ++i) {
-        script.push_back(Key("Tab"));
+    std::map<std::string, std::size_t> at;  // a state's place in the replies, by a label
+    const auto look = [&](const std::string& label) {
+        at[label] = script.size();
         script.push_back(kState);
+    };
+    const auto keys = [&](const std::vector<std::string>& names, double rest = 0.0) {
+        for (const std::string& name : names) {
+            script.push_back(name);
+        }
+        if (rest > 0.0) {
+            script.push_back(Advance(rest));
+        }
+    };
+    for (int i = 0; i < 9; ++i) {
+        keys({Key("Tab")});
+        look("tab " + std::to_string(i));
     }
-    const std::vector<std::string> rest = {Key("Tab", {"shift"}),
-                                           kState,  // 18, 19
-                                           Key("Return"),
-                                           Advance(0.5),
-                                           kState,  // 20-22: the cards
-                                           Key("Escape"),
-                                           Advance(0.5),
-                                           kState,  // 23-25: back
-                                           Key("B"),
-                                           Advance(0.3),
-                                           kState,  // 26-28: the offer
-                                           Key("A"),
-                                           Key("Right"),
-                                           Key("Escape"),
-                                           Advance(0.3),
-                                           kState,  // 29-33: declined
-                                           Key("B"),
-                                           Advance(0.3),
-                                           Key("Return"),
-                                           Advance(0.3),
-                                           kState};  // 34-38: accepted
-    script.insert(script.end(), rest.begin(), rest.end());
+    keys({Key("Tab", {"shift"})});
+    look("shift tab");
+    keys({Key("Return")}, 0.5);
+    keys({Key("Tab")});
+    look("cards");
+    keys({Key("Escape")}, 0.5);
+    look("back");
+    keys({Key("B")}, 0.3);
+    look("offer");
+    keys({Key("A"), Key("Right"), Key("Escape")}, 0.3);
+    look("declined");
+    keys({Key("B")}, 0.3);
+    keys({Key("Return")}, 0.3);
+    look("accepted");
     const auto r = Run(script, Returning(0, 0));
-    ASSERT_EQ(r.size(), 39U);
+    ASSERT_EQ(r.size(), script.size());
     ExpectAllOk(r);
+    const auto state = [&](const std::string& label) -> const Json& {
+        return State(r[at.at(label)]);
+    };
 
     std::vector<std::string> walked;
-    for (std::size_t i = 1; i < 18; i += 2) {
-        walked.push_back(State(r[i])["focus"].get<std::string>());
+    for (int i = 0; i < 9; ++i) {
+        walked.push_back(state("tab " + std::to_string(i))["focus"].get<std::string>());
     }
     EXPECT_EQ(walked, (std::vector<std::string>{"restart", "add", "tip", "bomb", "clear", "undo",
                                                 "daily", "screen:achievements", "restart"}))
         << "every button on the game screen, then round again";
-    EXPECT_EQ(State(r[19])["focus"], "screen:achievements") << "Shift+Tab walks back";
+    EXPECT_EQ(state("shift tab")["focus"], "screen:achievements") << "Shift+Tab walks back";
 
-    EXPECT_TRUE(State(r[22])["buttons"]["screen:game"]["visible"]) << "Enter opened the cards";
-    EXPECT_TRUE(State(r[25])["buttons"]["screen:achievements"]["visible"]) << "Escape left them";
+    EXPECT_TRUE(state("cards")["buttons"]["screen:game"]["visible"]) << "Enter opened the cards";
+    EXPECT_EQ(state("cards")["focus"], "card:0") << "Tab walks the cards' screen";
+    EXPECT_TRUE(state("back")["buttons"]["screen:achievements"]["visible"]) << "Escape left it";
 
-    const Json& offer = State(r[28])["alerts"]["yesno"];
-    EXPECT_TRUE(offer["shown"]) << "B with no bomb left offers one for an ad";
-    const Json& declined = State(r[33]);
+    EXPECT_TRUE(state("offer")["alerts"]["yesno"]["shown"])
+        << "B with no bomb left offers one for an ad";
+    const Json& declined = state("declined");
     EXPECT_FALSE(declined["alerts"]["yesno"]["shown"]) << "Escape said no";
     EXPECT_EQ(declined["ads"]["showing"], "none");
     EXPECT_EQ(declined["cells"], 27) << "A did not reach the board behind the dialog";
     EXPECT_TRUE(declined["focus"].is_null()) << "nor did the arrow";
-    const Json& accepted = State(r[38]);
+    const Json& accepted = state("accepted");
     EXPECT_FALSE(accepted["alerts"]["yesno"]["shown"]);
     EXPECT_EQ(accepted["ads"]["showing"], "rewarded") << "Enter said yes: the ad plays";
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/alerts/Alerts.h"
@@ -66,12 +67,15 @@ void KeyboardControl::Start() {
     while (canvas != nullptr && canvas->parent() != nullptr) {
         canvas = canvas->parent();
     }
-    engine::GameObject& ring = gameObject().world().CreateObject("FocusRing", canvas);
-    auto& image = ring.AddComponent<engine::Image>();
-    image.sprite = kRingSprite;
-    image.raycastTarget = false;
+    engine::World& world = gameObject().world();
+    engine::GameObject& ring = world.CreateObject("FocusRing", canvas);
+    for (const char* side : {"Top", "Bottom", "Left", "Right"}) {
+        auto& bar = world.CreateObject(side, &ring).AddComponent<engine::Image>();
+        bar.color = kRingColor;
+        bar.raycastTarget = false;
+    }
     ring.SetActive(false);
-    ring_ = &image;
+    ring_ = &ring;
 }
 
 void KeyboardControl::Update() {
@@ -97,7 +101,7 @@ void KeyboardControl::Handle(const engine::KeyPress& key) {
             TapButton(toGame.Get());
         } else {
             cell_.reset();
-            button_.clear();
+            DropButton();
         }
     } else if (achievements) {
         return;  // the cards' screen has no board and no shortcuts
@@ -154,7 +158,7 @@ void KeyboardControl::MoveCell(int step) {
     if (tiles == nullptr || tiles->CellCount() == 0) {
         return;
     }
-    button_.clear();
+    DropButton();
     if (!cell_) {
         cell_ = lastCell_ && *lastCell_ < tiles->CellCount() ? *lastCell_ : FirstCellInView();
     } else if (const int next = *cell_ + step; next >= 0 && next < tiles->CellCount()) {
@@ -185,15 +189,35 @@ int KeyboardControl::FirstCellInView() const {
 }
 
 std::vector<std::pair<std::string, engine::Button*>> KeyboardControl::Buttons() const {
-    return {{"restart", restart.Get()},
-            {"add", addNumbers.Get()},
-            {"tip", Booster(BonusName::Tip)},
-            {"bomb", Booster(BonusName::Bomb)},
-            {"clear", Booster(BonusName::Clear)},
-            {"undo", Booster(BonusName::Undo)},
-            {"daily", daily.Get()},
-            {"screen:achievements", toAchievements.Get()},
-            {"screen:game", toGame.Get()}};
+    std::vector<std::pair<std::string, engine::Button*>> buttons = {
+        {"restart", restart.Get()},
+        {"add", addNumbers.Get()},
+        {"tip", Booster(BonusName::Tip)},
+        {"bomb", Booster(BonusName::Bomb)},
+        {"clear", Booster(BonusName::Clear)},
+        {"undo", Booster(BonusName::Undo)},
+        {"daily", daily.Get()},
+        {"screen:achievements", toAchievements.Get()}};
+    // The cards' screen: its cards in order, the chest's offer, then the way back.
+    if (achievementsScreen != nullptr && achievementsScreen->activeInHierarchy()) {
+        constexpr std::string_view kCard = "Card";
+        for (engine::Button* button :
+             achievementsScreen->GetComponentsInChildren<engine::Button>()) {
+            const std::string& object = button->gameObject().name();
+            if (button == toGame.Get()) {
+                continue;
+            }
+            if (object.starts_with(kCard)) {
+                buttons.emplace_back("card:" + object.substr(kCard.size()), button);
+            } else if (object == "AllBonuses") {
+                buttons.emplace_back("allBonuses", button);
+            } else {
+                buttons.emplace_back(object, button);
+            }
+        }
+    }
+    buttons.emplace_back("screen:game", toGame.Get());
+    return buttons;
 }
 
 engine::Button* KeyboardControl::ButtonNamed(const std::string& name) const {
@@ -221,6 +245,7 @@ void KeyboardControl::WalkButtons(bool backwards) {
         at = ((backwards ? at - 1 : at + 1) % count + count) % count;
         if (Visible(buttons[static_cast<std::size_t>(at)].second)) {
             button_ = buttons[static_cast<std::size_t>(at)].first;
+            focusedButton_ = buttons[static_cast<std::size_t>(at)].second;
             cell_.reset();
             return;
         }
@@ -229,10 +254,15 @@ void KeyboardControl::WalkButtons(bool backwards) {
 
 void KeyboardControl::Activate() {
     if (!button_.empty()) {
-        TapButton(ButtonNamed(button_));
+        TapButton(focusedButton_.Get());
     } else if (cell_) {
         TapCell(*cell_);
     }
+}
+
+void KeyboardControl::DropButton() {
+    button_.clear();
+    focusedButton_ = nullptr;
 }
 
 void KeyboardControl::PressNamed(const std::string& name) {
@@ -262,8 +292,8 @@ void KeyboardControl::TapCell(int position) {
 }
 
 void KeyboardControl::KeepFocusValid() {
-    if (!button_.empty() && !Visible(ButtonNamed(button_))) {
-        button_.clear();
+    if (!button_.empty() && !Visible(focusedButton_.Get())) {
+        DropButton();
     }
     const BoardTiles* tiles = Board();
     const int count = tiles != nullptr ? tiles->CellCount() : 0;
@@ -276,7 +306,7 @@ void KeyboardControl::KeepFocusValid() {
 }
 
 void KeyboardControl::ShowRing() {
-    engine::Image* ring = ring_.Get();
+    engine::GameObject* ring = ring_.Get();
     if (ring == nullptr) {
         return;
     }
@@ -284,7 +314,7 @@ void KeyboardControl::ShowRing() {
     const Alerts* alerts = Alerts::AlertCall();
     const bool dialog = alerts != nullptr && alerts->IsBusy();
     if (!dialog && !button_.empty()) {
-        if (const engine::Button* button = ButtonNamed(button_)) {
+        if (const engine::Button* button = focusedButton_.Get()) {
             target = button->transform().WorldRect();
         }
     } else if (!dialog && cell_) {
@@ -298,7 +328,7 @@ void KeyboardControl::ShowRing() {
             }
         }
     }
-    engine::GameObject& object = ring->gameObject();
+    engine::GameObject& object = *ring;
     if (!target) {
         if (object.activeSelf()) {
             object.SetActive(false);
@@ -318,11 +348,25 @@ void KeyboardControl::PlaceRing(const engine::Rect& rect) {
         ring.parent() != nullptr ? ring.parent()->lossyScale() : engine::Vec2{1.0F, 1.0F};
     const engine::Vec2 size{rect.width / scale.x + 2 * kRingPadding,
                             rect.height / scale.y + 2 * kRingPadding};
-    if (!(ring.size == size)) {
-        ring.size = size;
-    }
     if (!(ring.position() == rect.Center())) {
         ring.SetPosition(rect.Center());
+    }
+    if (ring.size == size || ring.childCount() != 4) {
+        return;
+    }
+    ring.size = size;
+    const float w = size.x;
+    const float h = size.y;
+    const float t = kRingWidth;
+    // Top, bottom, left, right: each bar's middle against the ring's.
+    const std::pair<engine::Vec2, engine::Vec2> bars[] = {{{0.0F, -(h - t) / 2}, {w, t}},
+                                                          {{0.0F, (h - t) / 2}, {w, t}},
+                                                          {{-(w - t) / 2, 0.0F}, {t, h}},
+                                                          {{(w - t) / 2, 0.0F}, {t, h}}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        engine::Transform& bar = ring.GetChild(i);
+        bar.localPosition = bars[i].first;
+        bar.size = bars[i].second;
     }
 }
 

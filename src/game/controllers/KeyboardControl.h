@@ -9,7 +9,6 @@
 #include "engine/core/Object.h"
 #include "engine/platform/IInputSource.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 
 namespace numbers {
 
@@ -19,8 +18,9 @@ namespace numbers {
 // tutorial's locks) decides what happens; nothing here plays the board itself.
 class KeyboardControl final : public engine::Component {
   public:
-    static constexpr const char* kRingSprite = "focus_ring";
-    static constexpr float kRingPadding = 4.0F;   // the ring sits just outside its target
+    static constexpr float kRingPadding = 4.0F;  // the ring sits just outside its target
+    static constexpr float kRingWidth = 4.0F;
+    static constexpr engine::Color kRingColor = engine::Color::Rgb(0x1F5FD6);
     static constexpr float kScrollMargin = 8.0F;  // room kept around a focused cell
 
     // Design data.
@@ -33,8 +33,9 @@ class KeyboardControl final : public engine::Component {
 
     // The focused board position; none while a button or nothing has the focus.
     std::optional<int> FocusedCell() const { return cell_; }
-    // The focused button's name (the names the shortcuts use: "restart", "add", "tip", "bomb",
-    // "clear", "undo", "daily", "screen:achievements", "screen:game"); empty when none is.
+    // The focused button's name ("restart", "add", "tip", "bomb", "clear", "undo", "daily",
+    // "screen:achievements"; on the cards' screen "card:N", "allBonuses", "screen:game");
+    // empty when none is.
     const std::string& FocusedButton() const { return button_; }
 
     void Start() override;
@@ -48,6 +49,7 @@ class KeyboardControl final : public engine::Component {
     void MoveCell(int step);
     void WalkButtons(bool backwards);
     void Activate();
+    void DropButton();
     void PressNamed(const std::string& name);
     void TapButton(const engine::Button* button);
     void TapCell(int position);
@@ -64,7 +66,9 @@ class KeyboardControl final : public engine::Component {
     std::optional<int> cell_;
     std::optional<int> lastCell_;  // where the arrows come back to from a button
     std::string button_;
-    engine::Ref<engine::Image> ring_;
+    engine::Ref<engine::Button> focusedButton_;
+    // Four bars, not a sprite: a sprite keeps its shape, and the buttons are not all square.
+    engine::Ref<engine::GameObject> ring_;
 };
 
 }  // namespace numbers
