@@ -331,6 +331,20 @@
     game._numbers_scroll(event.deltaY * lines * (GAME_WIDTH / box.width));
     wake();
   }, { passive: false });
+  // Keys go to the game by the browser's names; it answers in SDL's, as on the desktop. A held
+  // arrow walks on, a held letter presses once; the page's own Tab, Space and arrows would
+  // move its focus or scroll it, so those stay with the game.
+  const arrows = new Set(['ArrowRight', 'ArrowLeft', 'ArrowUp', 'ArrowDown']);
+  const gameKeys = new Set([...arrows, 'Tab', ' ', 'Enter', 'Escape', 'Backspace']);
+  document.addEventListener('keydown', (event) => {
+    if (!game || event.altKey || event.metaKey) return;
+    if (gameKeys.has(event.key) && !event.ctrlKey) event.preventDefault();
+    if (event.ctrlKey && event.code === 'KeyZ') event.preventDefault();  // the game's undo
+    if (event.repeat && !arrows.has(event.key)) return;
+    game.ccall('numbers_key', null, ['string', 'string', 'number', 'number'],
+               [event.key, event.code, event.ctrlKey ? 1 : 0, event.shiftKey ? 1 : 0]);
+    wake();
+  });
   for (const type of ['touchstart', 'touchmove', 'gesturestart', 'dblclick', 'contextmenu']) {
     document.addEventListener(type, (event) => event.preventDefault(), { passive: false });
   }

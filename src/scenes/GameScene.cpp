@@ -24,6 +24,7 @@
 #include "game/controllers/CellClickController.h"
 #include "game/controllers/ClickController.h"
 #include "game/controllers/GridController.h"
+#include "game/controllers/KeyboardControl.h"
 #include "game/daily/DailyAlert.h"
 #include "game/daily/TimerController.h"
 #include "game/data/PrefsController.h"
@@ -679,6 +680,14 @@ void GameScene::Build(engine::World& world) {
     auto& context = world.CreateObject("SceneContext").AddComponent<numbers::SceneContext>();
     context.Install(numbers::ProjectContext::Find(world));
     context.InjectScene(earlier);
+
+    auto& keys = world.CreateObject("Keyboard").AddComponent<numbers::KeyboardControl>();
+    keys.restart = bottomBar.restart;
+    keys.addNumbers = bottomBar.add;
+    keys.daily = topBar.daily;
+    keys.toAchievements = topBar.toAchievements;
+    keys.toGame = achievements.toGame;
+    keys.achievementsScreen = achievements.screen;
 }
 
 }  // namespace scenes

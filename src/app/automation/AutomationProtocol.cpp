@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <stdexcept>
 
 #include "app/Launch.h"
@@ -85,6 +86,26 @@ int NestingDepth(std::string_view line) {
     return deepest;
 }
 
+// SDL's names for the keys a keyboard sends; a script names no other.
+bool IsKeyName(const std::string& name) {
+    static const std::set<std::string> kNames = [] {
+        std::set<std::string> names = {"Right",        "Left",   "Up",    "Down",   "Return",
+                                       "Keypad Enter", "Escape", "Space", "Tab",    "Backspace",
+                                       "Delete",       "Home",   "End",   "PageUp", "PageDown"};
+        for (char c = 'A'; c <= 'Z'; ++c) {
+            names.insert(std::string(1, c));
+        }
+        for (char c = '0'; c <= '9'; ++c) {
+            names.insert(std::string(1, c));
+        }
+        for (int f = 1; f <= 12; ++f) {
+            names.insert("F" + std::to_string(f));
+        }
+        return names;
+    }();
+    return kNames.contains(name);
+}
+
 std::string Dump(const AutomationProtocol::Json& reply) {
     return reply.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
@@ -100,6 +121,7 @@ AutomationProtocol::AutomationProtocol(backends::HeadlessEngine& host, Screensho
         {"press", [this](const Json& c) { return Press(c); }},
         {"drag", [this](const Json& c) { return Drag(c); }},
         {"lift", [this](const Json& c) { return Lift(c); }},
+        {"key", [this](const Json& c) { return Key(c); }},
         {"advance", [this](const Json& c) { return Advance(c); }},
         {"clock", [this](const Json& c) { return Clock(c); }},
         {"app", [this](const Json& c) { return App(c); }},
@@ -265,6 +287,33 @@ AutomationProtocol::Json AutomationProtocol::Lift(const Json& /*command*/) {
     fingerHeld_ = false;
     host_.input().Up(0);
     host_.Step();
+    return Json::object();
+}
+
+AutomationProtocol::Json AutomationProtocol::Key(const Json& command) {
+    RefuseWhileHeld();
+    const Json& key = Member(command, "key");
+    if (!key.is_string() || !IsKeyName(key.get<std::string>())) {
+        throw Refusal("unknown key " + key.dump() +
+                      ": keys go by SDL's names (Right, Return, Escape, Space, Tab, A, ...)");
+    }
+    engine::KeyPress press{key.get<std::string>()};
+    if (const auto it = command.find("mods"); it != command.end()) {
+        if (!it->is_array()) {
+            throw Refusal("\"mods\" is a list of \"ctrl\" and \"shift\"");
+        }
+        for (const Json& mod : *it) {
+            if (mod == "ctrl") {
+                press.ctrl = true;
+            } else if (mod == "shift") {
+                press.shift = true;
+            } else {
+                throw Refusal("unknown mod " + mod.dump() + ": mods are \"ctrl\" and \"shift\"");
+            }
+        }
+    }
+    host_.input().Key(std::move(press));
+    host_.StepFrames(kKeyFrames);
     return Json::object();
 }
 

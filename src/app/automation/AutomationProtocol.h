@@ -40,6 +40,8 @@ class AutomationProtocol {
 
     static constexpr double kMaxAdvanceSeconds = 3600.0;
     static constexpr int kRestFrames = 3;
+    // A key's frames: the one that reads it, then the down and the lift of the tap it may make.
+    static constexpr int kKeyFrames = 3;
     // No command nests deeper than a list in an object; this leaves room and stops a line of
     // brackets from costing memory before it is refused.
     static constexpr int kMaxNesting = 16;
@@ -53,6 +55,7 @@ class AutomationProtocol {
     Json Press(const Json& command);
     Json Drag(const Json& command);
     Json Lift(const Json& command);
+    Json Key(const Json& command);
     void RefuseWhileHeld() const;
     Json Advance(const Json& command);
     Json Clock(const Json& command);

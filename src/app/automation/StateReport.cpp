@@ -17,6 +17,7 @@
 #include "game/ads/AdsController.h"
 #include "game/bonus/BonusController.h"
 #include "game/controllers/GridController.h"
+#include "game/controllers/KeyboardControl.h"
 #include "game/localization/Res.h"
 #include "game/score/Score.h"
 #include "game/tutorial/TutorialController.h"
@@ -119,6 +120,21 @@ Json Finger() {
     return finger;
 }
 
+// The keyboard's focus: a board position, a button's name, or null.
+Json Focus(const engine::World& world) {
+    const auto* keys = world.FindObjectOfType<numbers::KeyboardControl>(true);
+    if (keys == nullptr) {
+        return nullptr;
+    }
+    if (const auto cell = keys->FocusedCell()) {
+        return *cell;
+    }
+    if (!keys->FocusedButton().empty()) {
+        return keys->FocusedButton();
+    }
+    return nullptr;
+}
+
 std::string Language(const engine::World& world) {
     const numbers::Res* res = world.FindObjectOfType<numbers::Res>(true);
     return res != nullptr ? res->nameLanguagesFile : std::string();
@@ -194,6 +210,7 @@ const std::vector<Field>& Fields() {
          [](backends::HeadlessEngine& h) { return Notifications(h.engine().world()); }},
         {"tutorialStage", [](backends::HeadlessEngine&) { return TutorialStage(); }},
         {"finger", [](backends::HeadlessEngine&) { return Finger(); }},
+        {"focus", [](backends::HeadlessEngine& h) { return Focus(h.world()); }},
         {"snapshots",
          [](backends::HeadlessEngine&) {
              const auto* c = numbers::GridController::Instance();

@@ -36,6 +36,7 @@ class WebApp {
     const std::string& Command(const std::string& line);
     void Pointer(backends::web::WebPointerQueue::Kind kind, int pointer, engine::Vec2 at);
     void Scroll(float delta) { pointers_.PushScroll(delta); }
+    void Key(engine::KeyPress key) { pointers_.PushKey(std::move(key)); }
     // A hidden page is paused, and the game saves its board and score as it pauses.
     void SetVisible(bool visible);
     void SetFocus(bool focused);

@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/Launch.h"
 #include "app/web/WebApp.h"
+#include "backends/web/portable/WebKeyNames.h"
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
 
@@ -43,6 +44,16 @@ EMSCRIPTEN_KEEPALIVE void numbers_pointer(int kind, int pointer, float x, float 
 EMSCRIPTEN_KEEPALIVE void numbers_scroll(float delta) {
     if (Game()) {
         Game()->Scroll(delta);
+    }
+}
+
+// The browser's KeyboardEvent key and code; keys the game has no name for are dropped.
+EMSCRIPTEN_KEEPALIVE void numbers_key(const char* key, const char* code, int ctrl, int shift) {
+    if (Game() && key != nullptr && code != nullptr) {
+        std::string name = backends::web::SdlKeyName(key, code);
+        if (!name.empty()) {
+            Game()->Key({std::move(name), ctrl != 0, shift != 0});
+        }
     }
 }
 

@@ -39,6 +39,8 @@ engine::InputFrame ScriptedInput::Poll() {
     }
     frame.scrollDelta = scroll_;
     scroll_ = 0.0F;
+    frame.keys = std::move(keys_);
+    keys_.clear();
     return frame;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "engine/platform/IInputSource.h"
 
@@ -15,6 +17,7 @@ class ScriptedInput final : public engine::IInputSource {
     void Up(int finger);
     void Cancel(int finger);
     void Scroll(float delta) { scroll_ += delta; }
+    void Key(engine::KeyPress key) { keys_.push_back(std::move(key)); }
     bool IsDown(int finger) const;
 
     engine::InputFrame Poll() override;
@@ -27,6 +30,7 @@ class ScriptedInput final : public engine::IInputSource {
     };
     std::map<int, Finger> fingers_;
     float scroll_ = 0.0F;
+    std::vector<engine::KeyPress> keys_;
 };
 
 }  // namespace backends

@@ -124,6 +124,8 @@ engine::InputFrame PointerTracker::Poll() {
     }
     frame.scrollDelta = wheel_;
     wheel_ = 0.0F;
+    frame.keys = std::move(keys_);
+    keys_.clear();
     // While the mouse is a finger (down, or lifting in this frame) it does not hover too.
     frame.hasHover = mouseInside_ && !mouseIsFinger;
     frame.hoverPosition = mousePosition_;

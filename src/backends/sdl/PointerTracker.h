@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "engine/platform/IInputSource.h"
 
@@ -32,6 +34,8 @@ class PointerTracker final : public engine::IInputSource {
 
     // Screen units, positive scrolls down; adds up until the next Poll.
     void Wheel(float delta) { wheel_ += delta; }
+    // A key pressed, by SDL's name; the keys of a frame go with its next Poll.
+    void Key(engine::KeyPress key) { keys_.push_back(std::move(key)); }
 
     // The window lost focus with fingers or buttons down: their lifts will go to someone else,
     // so every held pointer is cancelled now rather than left stuck.
@@ -57,6 +61,7 @@ class PointerTracker final : public engine::IInputSource {
     engine::Vec2 mousePosition_;
     bool mouseInside_ = false;
     float wheel_ = 0.0F;
+    std::vector<engine::KeyPress> keys_;
 };
 
 }  // namespace backends::sdl

@@ -11,6 +11,7 @@
 #include "backends/sdl/PixelCanvas.h"
 #include "backends/sdl/PointerTracker.h"
 #include "backends/sdl/SdlAudio.h"
+#include "backends/sdl/SdlGamepads.h"
 #include "backends/sdl/SdlHandles.h"
 #include "backends/sdl/SdlLibraries.h"
 #include "backends/sdl/SdlRenderer.h"
@@ -30,6 +31,17 @@ engine::Vec2 Point(float x, float y) {
     return {x, y};
 }
 
+bool IsArrow(SDL_Keycode key) {
+    return key == SDLK_LEFT || key == SDLK_RIGHT || key == SDLK_UP || key == SDLK_DOWN;
+}
+
+// A key by what it types, or by where it sits when it types no Latin letter (a Russian
+// layout's), so the letter shortcuts stay where they are.
+const char* KeyName(const SDL_Keysym& key) {
+    const bool typesNonLatin = (key.sym & SDLK_SCANCODE_MASK) == 0 && key.sym >= 128;
+    return typesNonLatin ? SDL_GetScancodeName(key.scancode) : SDL_GetKeyName(key.sym);
+}
+
 }  // namespace
 
 struct SdlPlatform::Impl {
@@ -41,6 +53,7 @@ struct SdlPlatform::Impl {
     bool accelerated = false;
     std::unique_ptr<SdlRenderer> renderer;
     std::unique_ptr<SdlAudio> audio;
+    std::unique_ptr<SdlGamepads> gamepads;  // a window's; offscreen has none
     PointerTracker input;
     FramePacer pacer;
     // When the loop last left its wait, so that input cannot start frames faster than the
@@ -181,6 +194,21 @@ struct SdlPlatform::Impl {
                     input.Wheel(-e.wheel.preciseY * flip * kWheelStep);
                 }
                 break;
+            case SDL_KEYDOWN:
+                // A held arrow walks on; a held letter presses its button once.
+                if (e.key.repeat == 0 || IsArrow(e.key.keysym.sym)) {
+                    const auto mod = static_cast<unsigned>(e.key.keysym.mod);
+                    input.Key(
+                        {KeyName(e.key.keysym), (mod & KMOD_CTRL) != 0U, (mod & KMOD_SHIFT) != 0U});
+                }
+                break;
+            case SDL_CONTROLLERDEVICEADDED:
+            case SDL_CONTROLLERDEVICEREMOVED:
+            case SDL_CONTROLLERBUTTONDOWN:
+                if (gamepads) {
+                    gamepads->OnEvent(e, input);
+                }
+                break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
@@ -290,6 +318,9 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlOptions& options, std:
     }
     if (!options.offscreen && !OpenWindow(*impl, &reason)) {
         return fail(reason);
+    }
+    if (!options.offscreen) {
+        impl->gamepads = std::make_unique<SdlGamepads>();
     }
     impl->viewport = impl->MeasureViewport();
     impl->renderer = std::make_unique<SdlRenderer>(

@@ -123,7 +123,7 @@ FrameActivity Engine::Activity() {
     // a scroll settling): the next one comes at full rate, and the first frame that shows
     // nothing new lets the loop rest.
     activity.busy = drewLastFrame_ || redrawRequested_ || !input_.touches().empty() ||
-                    tweens_.AnyPlaying() || world_.HasStartsDue();
+                    input_.TapPending() || tweens_.AnyPlaying() || world_.HasStartsDue();
     const RoutineScheduler::Waits waits = world_.routines().PendingWaits();
     activity.busy = activity.busy || waits.nextFrame;
 

@@ -160,9 +160,9 @@ TEST(PointerEvents, RestingMouseHoversAndKeepsItsEnterWhenItPresses) {
         ui.DispatchPointerEvents(world, mouse);
         return uitest::Take(scene.log);
     };
-    const engine::InputFrame hoverOnA{{}, 0.0F, kOnA, true};
-    const engine::InputFrame pressOnA{{{0, kOnA, true, false}}, 0.0F, {}, false};
-    const engine::InputFrame liftOnA{{{0, kOnA, false, false}}, 0.0F, {}, false};
+    const engine::InputFrame hoverOnA{{}, 0.0F, kOnA, true, {}};
+    const engine::InputFrame pressOnA{{{0, kOnA, true, false}}, 0.0F, {}, false, {}};
+    const engine::InputFrame liftOnA{{{0, kOnA, false, false}}, 0.0F, {}, false, {}};
 
     EXPECT_EQ(frame(hoverOnA), (Strings{"A:enter", "Board:enter"}));
     EXPECT_EQ(frame(hoverOnA), Strings{});

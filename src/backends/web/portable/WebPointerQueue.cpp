@@ -65,6 +65,10 @@ void WebPointerQueue::ApplyTo(ScriptedInput& input) {
                 break;
         }
     }
+    for (engine::KeyPress& key : keys_) {
+        input.Key(std::move(key));
+    }
+    keys_.clear();
     if (scroll_ != 0.0F) {
         input.Scroll(scroll_);
         scroll_ = 0.0F;

@@ -3,6 +3,8 @@
 #include <deque>
 #include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "backends/headless/ScriptedInput.h"
 #include "engine/core/Math.h"
@@ -21,9 +23,10 @@ class WebPointerQueue {
     // automation protocol's finger is 0).
     void Push(Kind kind, int pointer, engine::Vec2 position);
     void PushScroll(float delta) { scroll_ += delta; }
+    void PushKey(engine::KeyPress key) { keys_.push_back(std::move(key)); }
     // This frame's share of the events, into `input`.
     void ApplyTo(ScriptedInput& input);
-    bool Empty() const { return events_.empty() && scroll_ == 0.0F; }
+    bool Empty() const { return events_.empty() && scroll_ == 0.0F && keys_.empty(); }
 
   private:
     struct Event {
@@ -36,6 +39,7 @@ class WebPointerQueue {
     std::deque<Event> events_;
     std::map<int, int> fingers_;  // browser pointer id -> finger
     float scroll_ = 0.0F;
+    std::vector<engine::KeyPress> keys_;
 };
 
 }  // namespace backends::web
