@@ -129,9 +129,9 @@ TEST_F(TallScreen, AResizeWhilePlayingRefitsTheSceneAndTheTallerViewShowsMoreRow
     const float firstTileTop = Tile(0)->transform().WorldRect().y;
     Deal(std::vector<int>(9 * 24, 3));
     // A row below the short view's end, in the room a tall one adds.
-    const int deepCell = 9 * 15;
-    const auto deepShown = [this, deepCell] {
-        numbers::CellView* tile = Tile(deepCell);
+    constexpr int kDeepCell = 9 * 15;
+    const auto deepShown = [this] {
+        numbers::CellView* tile = Tile(kDeepCell);
         if (tile == nullptr || !tile->gameObject().activeInHierarchy()) {
             return false;
         }
