@@ -309,6 +309,8 @@ struct BoardParts {
 struct TopBarParts {
     engine::Button* toAchievements;
     engine::Button* daily;
+    engine::Button* settings;
+    engine::Text* level;
 };
 
 struct BottomBarParts {
@@ -337,10 +339,12 @@ TopBarParts BuildTopBar(GameObject& gameScreen, engine::ScreenAnchors& anchors) 
     GameObject& topBar = MakeRect(&gameScreen, "TopBar", {0, 0, GameScene::kWidth, 104});
     anchors.Add(topBar, Anchor::Top);
     AddImage(topBar, Palette::Bar);
-    GameObject& scoreText = MakeRect(&topBar, "Score", {158, 14, 224, 52});
+    GameObject& scoreText = MakeRect(&topBar, "Score", {140, 6, 202, 48});
     AddText(scoreText, "0", 40.0F, Palette::Ink);
     scoreText.AddComponent<numbers::Score>();
-    GameObject& achievementBar = MakeRect(&topBar, "AchievementBar", {158, 74, 224, 12});
+    GameObject& levelText = MakeRect(&topBar, "Level", {140, 54, 202, 22});
+    engine::Text& level = AddText(levelText, "", kTopBarCaption, Palette::Muted);
+    GameObject& achievementBar = MakeRect(&topBar, "AchievementBar", {140, 80, 202, 12});
     AddImage(achievementBar, Palette::Paper, 6.0F);
     GameObject& fill = MakeRect(&achievementBar, "Fill", {0, 0, 0, 12});
     AddImage(fill, Palette::Accent, 6.0F).raycastTarget = false;
@@ -355,20 +359,23 @@ TopBarParts BuildTopBar(GameObject& gameScreen, engine::ScreenAnchors& anchors) 
                       {0xF2, 0xA6, 0x3B, 0xFF},
                       {0x7C, 0x6C, 0xD9, 0xFF}};
     // The daily reward's button counts down to the next reward under its caption.
-    engine::Button& daily = MakeButton(&topBar, "Daily", {14, 22, 136, 60}, "", Palette::Paper,
+    engine::Button& daily = MakeButton(&topBar, "Daily", {8, 22, 124, 60}, "", Palette::Paper,
                                        Palette::Ink, kTopBarCaption);
     GameObject& caption = daily.gameObject().GetChild(0);
     caption.transform().localPosition = {0.0F, -10.0F};
-    caption.transform().size = {136.0F, 30.0F};
+    caption.transform().size = {124.0F, 30.0F};
     Localized(daily, "Daily");
-    GameObject& countdown = MakeRect(&daily.gameObject(), "Timer", {0, 28, 136, 28});
+    GameObject& countdown = MakeRect(&daily.gameObject(), "Timer", {0, 28, 124, 28});
     auto& timer = daily.gameObject().AddComponent<numbers::Daily::TimerController>();
     timer.timerBut = &daily;
     timer.timer = &AddText(countdown, "", kTopBarCaption, Palette::AccentDark);
-    engine::Button& toCards = MakeButton(&topBar, "ToAchievements", {390, 22, 136, 60}, "",
+    engine::Button& settings = MakeButton(&topBar, "Settings", {350, 27, 50, 50}, "",
+                                          Palette::Paper, Palette::Ink, kTopBarCaption);
+    engine::Button& toCards = MakeButton(&topBar, "ToAchievements", {408, 22, 124, 60}, "",
                                          Palette::Paper, Palette::Ink, kTopBarCaption);
     Localized(toCards, "Achievement");
-    return {&toCards, &daily};
+    settings.gameObject().SetActive(false);  // shown once the panel it opens is wired
+    return {&toCards, &daily, &settings, &level};
 }
 
 // The scroll view > viewport > grid that holds the tiles. On a tall screen the view takes all
