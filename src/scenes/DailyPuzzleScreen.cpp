@@ -1,10 +1,12 @@
 #include "scenes/DailyPuzzleScreen.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenAnchors.h"
 #include "engine/ui/Text.h"
 #include "game/daily_puzzle/DailyPuzzleController.h"
+#include "game/helpers/AudioSourcePlayer.h"
 #include "game/level/LevelSettings.h"
 #include "game/level/ViewSimpleLevel.h"
 #include "game/localization/Localize.h"
@@ -153,6 +155,13 @@ void DailyPuzzleScreen::Build(GameObject& canvas, engine::ScreenAnchors& anchors
     controller.restart = &restart;
     controller.back = &back;
     controller.returnTo = &achievementsScreen;
+    const auto player = [&screen](const std::string& name) -> numbers::AudioSourcePlayer& {
+        GameObject& sounds = MakeRect(&screen, name, {0, 0, 0, 0});
+        sounds.AddComponent<engine::AudioSource>();
+        return sounds.AddComponent<numbers::AudioSourcePlayer>();
+    };
+    controller.tapSounds = &player("TapSounds");
+    controller.boardSounds = &player("BoardSounds");
     controller.difficulty = Difficulty();
     controller.clearable = Clearable();
     screen.SetActive(false);

@@ -122,6 +122,7 @@ TEST_F(DailyPuzzleProtocol, PlayingTodaysPuzzleToTheEndStoresTheDayAndLeavesTheL
         EXPECT_EQ(done["streak"], c.streakAfter);
         EXPECT_EQ(done["best"], c.bestAfter);
         EXPECT_EQ(done["board"], Json::array());
+        EXPECT_EQ(s[2]["sounds"].back(), "Win");
         const Json stored = Json::parse(s[2]["prefs"]["DailyPuzzleResult"].get<std::string>());
         EXPECT_EQ(stored, (Json{{"date", kToday}, {"cleared", true}, {"moves", line.size()}}));
         EXPECT_FALSE(s[2]["prefs"].contains("DailyPuzzleProgress"));

@@ -9,9 +9,12 @@
 #include "engine/time/WallClock.h"
 #include "game/daily_puzzle/DailyDate.h"
 #include "game/daily_puzzle/DailyPuzzleStore.h"
+#include "game/helpers/AudioSourcePlayer.h"
 #include "game/localization/Languages.h"
 #include "game/localization/Res.h"
 #include "game/screens/ScreenController.h"
+#include "game/scriptables/AudioFilesSO.h"
+#include "game/scriptables/StaticData.h"
 #include "game/views/BoardTiles.h"
 
 namespace numbers {
@@ -43,6 +46,16 @@ std::string ShownDate(int yyyymmdd) {
     text += (month < 10 ? "0" : "") + std::to_string(month) + "-";
     text += (day < 10 ? "0" : "") + std::to_string(day);
     return text;
+}
+
+void PlaySound(const engine::Ref<AudioSourcePlayer>& player, AudioData AudioFilesSO::*clip) {
+    AudioSourcePlayer* source = player.Get();
+    if (source == nullptr) {
+        return;
+    }
+    if (const auto audio = StaticData::GetAudio()) {
+        source->PlayClip((*audio).*clip);
+    }
 }
 
 ScreenController* Screens(const engine::World& world) {
@@ -171,6 +184,9 @@ void DailyPuzzleController::OnTap(int position) {
     BoardTiles* view = tiles.Get();
     const DailyPuzzlePlay::Outcome outcome = play_->Tap(position);
     using Result = DailyPuzzlePlay::TapResult;
+    if (outcome.result != Result::Ignored) {
+        PlaySound(tapSounds, &AudioFilesSO::TapNumber);
+    }
     switch (outcome.result) {
         case Result::Ignored:
             return;
@@ -207,8 +223,11 @@ void DailyPuzzleController::OnTap(int position) {
             if (play_->Cleared()) {
                 DailyPuzzleStore(engine::KeyValueStore::Get())
                     .RecordCleared(today_, play_->Moves());
+                PlaySound(boardSounds, &AudioFilesSO::Win);
             } else {
                 SaveProgress();
+                PlaySound(boardSounds, outcome.rows.empty() ? &AudioFilesSO::CollectPair
+                                                            : &AudioFilesSO::DeleteLine);
             }
             break;
         }

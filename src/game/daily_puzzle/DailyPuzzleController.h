@@ -13,6 +13,7 @@
 
 namespace numbers {
 
+class AudioSourcePlayer;
 class BoardTiles;
 
 // The daily puzzle's screen: today's board on a view of its own, taps that clear pairs, rows
@@ -29,6 +30,9 @@ class DailyPuzzleController final : public engine::Component {
     engine::Ref<engine::Button> restart;
     engine::Ref<engine::Button> back;
     engine::Ref<engine::GameObject> returnTo;  // the screen the way back leads to
+    // Taps on one player and the board's pairs and rows on another, so neither cuts the other.
+    engine::Ref<AudioSourcePlayer> tapSounds;
+    engine::Ref<AudioSourcePlayer> boardSounds;
     daily_puzzle::DailyDifficulty difficulty;
     daily_puzzle::Clearable clearable;
 
