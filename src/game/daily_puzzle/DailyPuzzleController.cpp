@@ -176,7 +176,8 @@ void DailyPuzzleController::OnTap(int position) {
     if (!play_ || play_->Cleared()) {
         return;
     }
-    // A day that ended with the screen open: the tap lands on the new day's board.
+    // A day that ended with the screen open: the tap brings up the new day's board rather
+    // than playing on yesterday's.
     if (const int today = Today(); today != today_) {
         Load(today);
         return;
