@@ -47,6 +47,7 @@
 #include "game/tutorial/TutorialController.h"
 #include "game/views/BoardTiles.h"
 #include "game/views/CellView.h"
+#include "scenes/DailyPuzzleScreen.h"
 #include "scenes/LevelDesign.h"
 #include "scenes/Palette.h"
 #include "scenes/SceneKit.h"
@@ -551,6 +552,7 @@ AchievementsParts BuildAchievementsScreen(GameObject& canvas, engine::ScreenAnch
     engine::Button& back = MakeButton(&cards, "ToGame", {170, 820, 200, 60}, "←", Palette::Accent,
                                       Palette::White, 30.0F);
     anchors.Add(back.gameObject(), Anchor::Bottom);
+    DailyPuzzleScreen::AddButton(cards, anchors);
     cards.SetActive(false);
     return {&cards, &back};
 }
@@ -640,6 +642,7 @@ void GameScene::Build(engine::World& world) {
     const BottomBarParts bottomBar = BuildBottomBar(gameScreen, anchors);
     const SoundParts sounds = BuildSounds(canvas);
     const AchievementsParts achievements = BuildAchievementsScreen(canvas, anchors);
+    DailyPuzzleScreen::Build(canvas, anchors, *achievements.screen);
     WireScreens(world, gameScreen, *topBar.toAchievements, achievements);
     engine::Image& finger = BuildEffects(canvas, anchors);
     numbers::Alerts& alerts = BuildAlerts(canvas, *sounds.dialogs, anchors);

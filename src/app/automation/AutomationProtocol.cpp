@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/controllers/GridController.h"
+#include "game/daily_puzzle/DailyPuzzleController.h"
 #include "game/views/BoardTiles.h"
 #include "game/views/CellView.h"
 
@@ -45,6 +46,26 @@ int BoardIndex(const AutomationProtocol::Json& value) {
         throw Refusal("there is no tile at position " + value.dump());
     }
     return static_cast<int>(index);
+}
+
+// Where a finger touches the daily puzzle's tile; its board has no scrolling.
+engine::Vec2 PuzzleTileCentre(const engine::World& world, const AutomationProtocol::Json& value) {
+    if (!value.is_number_integer()) {
+        throw Refusal("a board position is a whole number");
+    }
+    const auto* puzzle = world.FindObjectOfType<numbers::DailyPuzzleController>(true);
+    if (puzzle == nullptr || !puzzle->Shown()) {
+        throw Refusal("the daily puzzle is not on screen");
+    }
+    const numbers::BoardTiles* tiles = puzzle->tiles.Get();
+    const auto index = value.get<std::int64_t>();
+    const numbers::CellView* tile = tiles != nullptr && index >= 0 && index < tiles->CellCount()
+                                        ? tiles->TileAt(static_cast<int>(index))
+                                        : nullptr;
+    if (tile == nullptr) {
+        throw Refusal("there is no daily puzzle tile at position " + value.dump());
+    }
+    return tile->transform().WorldRect().Center();
 }
 
 double Seconds(const AutomationProtocol::Json& value, bool allowNegative) {
@@ -211,7 +232,13 @@ void AutomationProtocol::RefuseWhileHeld() const {
 
 AutomationProtocol::Json AutomationProtocol::Tap(const Json& command) {
     RefuseWhileHeld();
-    const engine::Vec2 at = TileCentre(BoardIndex(Member(command, "index")));
+    const auto board = command.find("board");
+    if (board != command.end() && *board != "main" && *board != "daily") {
+        throw Refusal("\"board\" is \"main\" or \"daily\"");
+    }
+    const engine::Vec2 at = board != command.end() && *board == "daily"
+                                ? PuzzleTileCentre(host_.world(), Member(command, "index"))
+                                : TileCentre(BoardIndex(Member(command, "index")));
     host_.input().Down(0, at);
     host_.Step();
     host_.input().Up(0);

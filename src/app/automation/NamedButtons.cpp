@@ -104,6 +104,10 @@ const std::vector<NamedButton>& NamedButtons() {
         {"screen:game", [](engine::World& w) { return ButtonNamed(w, "ToGame"); }},
         {"screen:achievements", [](engine::World& w) { return ButtonNamed(w, "ToAchievements"); }},
         {"allBonuses", [](engine::World& w) { return ButtonNamed(w, "AllBonuses"); }},
+        {"dailyPuzzle", [](engine::World& w) { return ButtonNamed(w, "DailyPuzzle"); }},
+        {"dailyPuzzle:startOver",
+         [](engine::World& w) { return ButtonNamed(w, "DailyPuzzleStartOver"); }},
+        {"dailyPuzzle:back", [](engine::World& w) { return ButtonNamed(w, "DailyPuzzleBack"); }},
     };
     return buttons;
 }

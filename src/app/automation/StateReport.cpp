@@ -18,6 +18,7 @@
 #include "game/bonus/BonusController.h"
 #include "game/controllers/GridController.h"
 #include "game/controllers/KeyboardControl.h"
+#include "game/daily_puzzle/DailyPuzzleController.h"
 #include "game/localization/Res.h"
 #include "game/score/Score.h"
 #include "game/tutorial/TutorialController.h"
@@ -135,6 +136,24 @@ Json Focus(const engine::World& world) {
     return nullptr;
 }
 
+// The day's puzzle: today's result, the streak, and whether its screen is up.
+Json DailyPuzzle(const engine::World& world) {
+    const auto* puzzle = world.FindObjectOfType<numbers::DailyPuzzleController>(true);
+    if (puzzle == nullptr) {
+        return nullptr;
+    }
+    const numbers::DailyPuzzleController::Status status = puzzle->Current();
+    Json board = Json::array();
+    if (const auto* play = puzzle->Play()) {
+        for (const numbers::CellModel& cell : play->Model().Grid) {
+            board.push_back(cell.IsLive() ? cell.Value() : 0);
+        }
+    }
+    return {{"date", status.date},     {"cleared", status.cleared}, {"moves", status.moves},
+            {"streak", status.streak}, {"best", status.best},       {"shown", puzzle->Shown()},
+            {"board", board}};
+}
+
 std::string Language(const engine::World& world) {
     const numbers::Res* res = world.FindObjectOfType<numbers::Res>(true);
     return res != nullptr ? res->nameLanguagesFile : std::string();
@@ -184,6 +203,7 @@ const std::vector<Field>& Fields() {
         {"boosters", [](backends::HeadlessEngine&) { return Boosters(); }},
         {"alerts", [](backends::HeadlessEngine&) { return AlertsReport(); }},
         {"daily", [](backends::HeadlessEngine& h) { return DailyReport(h.world()); }},
+        {"dailyPuzzle", [](backends::HeadlessEngine& h) { return DailyPuzzle(h.world()); }},
         {"ads",
          [](backends::HeadlessEngine& h) {
              const auto* network =

@@ -11,6 +11,7 @@
 #include "game/controllers/ClickController.h"
 #include "game/controllers/GridController.h"
 #include "game/daily/DailyAlert.h"
+#include "game/daily_puzzle/DailyPuzzleController.h"
 #include "game/views/BoardTiles.h"
 
 namespace numbers {
@@ -88,6 +89,14 @@ void KeyboardControl::Update() {
 
 void KeyboardControl::Handle(const engine::KeyPress& key) {
     if (HandleDialog(key)) {
+        return;
+    }
+    // The daily puzzle's screen is played by touch; a key there only leads back.
+    if (const auto* puzzle = gameObject().world().FindObjectOfType<DailyPuzzleController>();
+        puzzle != nullptr && puzzle->Shown()) {
+        if (key.name == "Escape") {
+            TapButton(puzzle->back.Get());
+        }
         return;
     }
     const bool achievements =

@@ -4,11 +4,10 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "game/utils/ListUtils.h"
 
 namespace numbers {
 
-ModelSimpleLevel::ModelSimpleLevel() {
+ModelSimpleLevel::ModelSimpleLevel(LevelDraws& draws) : draws_(&draws) {
     _grid.assign(static_cast<std::size_t>(Size()), Empty);
 }
 
@@ -22,7 +21,7 @@ void ModelSimpleLevel::SetWeights(const std::vector<DataWeightOrientation>& weig
 }
 
 bool ModelSimpleLevel::IsNoise() const {
-    const float r = engine::Random::Range(0.0F, 1.0F);
+    const float r = draws_->Range(0.0F, 1.0F);
     return r != 0.0F && r < RandomValue;
 }
 
@@ -120,14 +119,14 @@ int ModelSimpleLevel::GetNeighborCellForInit(const Cell& chosen) const {
         }
     }
     if (IsNoise()) {
-        return ListUtils::Random(options).Index;
+        return Pick(options).Index;
     }
-    return GetRandomByWeight(options, weights).Index;
+    return GetRandomByWeight(options, weights, *draws_).Index;
 }
 
 int ModelSimpleLevel::GetRandomWithExclusion(const std::vector<Cell>& notEmpty) const {
     if (IsNoise()) {
-        return engine::Random::Range(1, 10);
+        return draws_->Range(1, 10);
     }
     std::vector<int> excluded;
     for (const Cell& c : notEmpty) {
@@ -139,7 +138,7 @@ int ModelSimpleLevel::GetRandomWithExclusion(const std::vector<Cell>& notEmpty) 
     }
     // At most four neighbours exclude at most eight digits, so a draw always gets through.
     for (;;) {
-        const int a = engine::Random::Range(1, 10);
+        const int a = draws_->Range(1, 10);
         const bool noise = IsNoise();
         if (noise || std::find(excluded.begin(), excluded.end(), a) == excluded.end()) {
             return a;
@@ -151,9 +150,9 @@ int ModelSimpleLevel::GetRandomPair(int value) const {
     const std::vector<int> options{value, 10 - value};
     const std::vector<float> weights{WeightPair->weightClone, WeightPair->weightOpposite};
     if (IsNoise()) {
-        return engine::Random::Range(1, 10);
+        return draws_->Range(1, 10);
     }
-    return GetRandomByWeight(options, weights);
+    return GetRandomByWeight(options, weights, *draws_);
 }
 
 void ModelSimpleLevel::InitTwoCells(const std::vector<Cell>& notEmpty) {
@@ -191,7 +190,7 @@ void ModelSimpleLevel::Init() {
             InitTwoCellsWithJump(notEmpty);
         } else {
             const Cell& chosen =
-                IsNoise() ? ListUtils::Random(weighed) : GetRandomByWeight(weighed, weights);
+                IsNoise() ? Pick(weighed) : GetRandomByWeight(weighed, weights, *draws_);
             CurrentIndexCell2 = GetNeighborCellForInit(chosen);
             InitTwoCells(notEmpty);
         }

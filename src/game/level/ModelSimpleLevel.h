@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/Random.h"
+#include "game/level/LevelDraws.h"
 #include "game/level/LevelWeights.h"
 
 namespace numbers {
@@ -12,7 +12,8 @@ namespace numbers {
 // Builds a level's 27 starting digits two cells at a time: the first empty cell gets a digit
 // that does not clear with its filled neighbours, and a partner near it (right along the row or
 // down the column) gets a digit that does clear with it, so the pairs hide behind cells filled
-// later. Every draw comes from the engine's random source, in a fixed order.
+// later. Every draw comes from one source (the engine's random source unless told), in a fixed
+// order.
 class ModelSimpleLevel {
   public:
     static constexpr int Empty = 0;
@@ -27,7 +28,7 @@ class ModelSimpleLevel {
         Cell(int index, OrientationCell orientation) : Index(index), orientationCell(orientation) {}
     };
 
-    ModelSimpleLevel();
+    explicit ModelSimpleLevel(LevelDraws& draws = LevelDraws::Engine());
 
     void SetWeights(const std::vector<DataWeightOrientation>& weightOrientations,
                     const DataWeightPair& weightPair, const DataWeightOffset& weightOffset,
@@ -56,7 +57,8 @@ class ModelSimpleLevel {
     // weight, or the last item when none has one.
     template <class T>
     static const T& GetRandomByWeight(const std::vector<T>& items,
-                                      const std::vector<float>& weights);
+                                      const std::vector<float>& weights,
+                                      LevelDraws& draws = LevelDraws::Engine());
 
   private:
     void GetNeighbors(int index, std::vector<Cell>& empty, std::vector<Cell>& notEmpty) const;
@@ -69,6 +71,11 @@ class ModelSimpleLevel {
     int GetRandomWithExclusion(const std::vector<Cell>& notEmpty) const;
     int GetRandomPair(int value) const;
     bool IsNoise() const;
+    // A uniformly drawn element of a list that is not empty.
+    template <class T>
+    const T& Pick(const std::vector<T>& list) const {
+        return list.at(static_cast<std::size_t>(draws_->Range(0, static_cast<int>(list.size()))));
+    }
 
     bool TryGetIndexFirstEmptyCell(int& index) const;
     bool CheckExistence(int index) const { return index >= 0 && index < Size(); }
@@ -76,6 +83,7 @@ class ModelSimpleLevel {
     bool CheckNotEmptyExistence(int index) const;
     void SetValueInCell(int index, int value);
 
+    LevelDraws* draws_;
     std::vector<int> _grid;
     std::vector<Placement> placements_;
     const std::vector<DataWeightOrientation>* WeightOrientations = nullptr;
@@ -86,12 +94,12 @@ class ModelSimpleLevel {
 
 template <class T>
 const T& ModelSimpleLevel::GetRandomByWeight(const std::vector<T>& items,
-                                             const std::vector<float>& weights) {
+                                             const std::vector<float>& weights, LevelDraws& draws) {
     float total = 0.0F;
     for (const float w : weights) {
         total += w;
     }
-    const float r = engine::Random::Range(0.0F, total);
+    const float r = draws.Range(0.0F, total);
     float c = 0.0F;
     for (std::size_t i = 0; i < items.size() && i < weights.size(); ++i) {
         if (c <= r && r < c + weights[i]) {

@@ -39,6 +39,9 @@ struct Languages {
     std::vector<std::string> NotificationDailyBonusBodies;
     std::string AdvertisingPause;
     std::string Rewards;
+    // The daily puzzle: its name, "Moves: {0}", "Streak: {0} · best {1}", the start-over
+    // button, "Cleared in {0} moves!" and the line that says what to do.
+    std::vector<std::string> DailyPuzzle;
 
     // The text field of that exact name; empty for a list field or an unknown name.
     std::string GetTextById(std::string_view id) const;
@@ -59,6 +62,9 @@ struct Languages {
         }
         if (list == "Denial") {
             return 2;
+        }
+        if (list == "DailyPuzzle") {
+            return 6;
         }
         return 0;
     }
@@ -92,7 +98,8 @@ struct Languages {
             engine::JsonField("NotificationDailyBonusTitles", &L::NotificationDailyBonusTitles),
             engine::JsonField("NotificationDailyBonusBodies", &L::NotificationDailyBonusBodies),
             engine::JsonField("AdvertisingPause", &L::AdvertisingPause),
-            engine::JsonField("Rewards", &L::Rewards)};
+            engine::JsonField("Rewards", &L::Rewards),
+            engine::JsonField("DailyPuzzle", &L::DailyPuzzle)};
     }
 };
 

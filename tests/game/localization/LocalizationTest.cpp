@@ -38,7 +38,7 @@ TEST(Localization, BothFilesFillEveryFieldAndTheIndexedEntries) {
         const numbers::Languages& lang = numbers::Res::lang();
         for (const std::string& key : numbers::Res::GetLanguageKey()) {
             const bool isList = key == "Tutorial" || key == "Confirmation" || key == "Denial" ||
-                                key.starts_with("Notification");
+                                key == "DailyPuzzle" || key.starts_with("Notification");
             if (!isList) {
                 EXPECT_FALSE(lang.GetTextById(key).empty()) << key;
             }
@@ -46,6 +46,7 @@ TEST(Localization, BothFilesFillEveryFieldAndTheIndexedEntries) {
         EXPECT_GE(lang.Tutorial.size(), 8U);
         EXPECT_GE(lang.Confirmation.size(), 11U);
         EXPECT_GE(lang.Denial.size(), 2U);
+        EXPECT_GE(lang.DailyPuzzle.size(), numbers::Languages::IndexedEntries("DailyPuzzle"));
     }
 }
 
@@ -56,9 +57,9 @@ TEST(Localization, LookupsByNameAreExactAndListsGiveNoText) {
     EXPECT_EQ(lang.GetTextById("Restart"), lang.Restart);
     EXPECT_EQ(lang.GetTextById("restart"), "");
     EXPECT_EQ(lang.GetTextById("Tutorial"), "");
-    EXPECT_EQ(numbers::Res::GetLanguageKey().size(), 27U);
+    EXPECT_EQ(numbers::Res::GetLanguageKey().size(), 28U);
     const auto keys = numbers::StaticRes::GetLanguageKey();
-    ASSERT_EQ(keys.size(), 28U);
+    ASSERT_EQ(keys.size(), 29U);
     EXPECT_EQ(keys.front(), "SearchID");
     EXPECT_EQ(numbers::StaticRes::GetTextByKey("Undo"), lang.Undo);
     EXPECT_EQ(numbers::Languages::Entry(lang.Denial, 99), "");
