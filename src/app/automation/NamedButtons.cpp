@@ -104,6 +104,8 @@ const std::vector<NamedButton>& NamedButtons() {
         {"screen:game", [](engine::World& w) { return ButtonNamed(w, "ToGame"); }},
         {"screen:achievements", [](engine::World& w) { return ButtonNamed(w, "ToAchievements"); }},
         {"allBonuses", [](engine::World& w) { return ButtonNamed(w, "AllBonuses"); }},
+        {"statistics", [](engine::World& w) { return ButtonNamed(w, "Statistics"); }},
+        {"statistics:back", [](engine::World& w) { return ButtonNamed(w, "StatisticsBack"); }},
     };
     return buttons;
 }
