@@ -23,10 +23,10 @@ using testing_support::protocol::Tap;
 std::string ProgressKey(const std::string& name) {
     return Json{{"cmd", "key"}, {"key", name}}.dump();
 }
-std::string AppEvent(const std::string& event) {
+std::string ProgressAppEvent(const std::string& event) {
     return Json{{"cmd", "app"}, {"event", event}}.dump();
 }
-std::string RewardedAds(const std::string& mode) {
+std::string ProgressRewardedAds(const std::string& mode) {
     return Json{{"cmd", "ads"}, {"rewarded", mode}}.dump();
 }
 
@@ -107,8 +107,8 @@ TEST_F(ProgressProtocol, BoostersUsedAndTheLongestStreakRiseAndStayInTheStore) {
 }
 
 TEST_F(ProgressProtocol, TimePlayedCountsGameTimeOnTheBoardAndNotWhilePausedOrAway) {
-    const auto first = States({Advance(10.0), kState, AppEvent("pause"), Advance(20.0),
-                               AppEvent("resume"), kState, Press("screen:achievements"),
+    const auto first = States({Advance(10.0), kState, ProgressAppEvent("pause"), Advance(20.0),
+                               ProgressAppEvent("resume"), kState, Press("screen:achievements"),
                                Advance(20.0), kState, Press("screen:game"), Advance(5.0), kState},
                               Returning(kProgressBoard));
     ASSERT_EQ(first.size(), 4U);
@@ -131,7 +131,7 @@ TEST_F(ProgressProtocol, TimePlayedCountsGameTimeOnTheBoardAndNotWhilePausedOrAw
 }
 
 TEST_F(ProgressProtocol, AnOfferWithNoVideoSaysSoInsteadOfAGreyedButton) {
-    const auto none = States({RewardedAds("nofill"), Press("bomb"), Advance(0.3), kState},
+    const auto none = States({ProgressRewardedAds("nofill"), Press("bomb"), Advance(0.3), kState},
                              Returning(kProgressBoard));
     ASSERT_EQ(none.size(), 1U);
     const Json& offer = none[0]["alerts"]["yesno"];
