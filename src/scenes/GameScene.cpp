@@ -44,6 +44,7 @@
 #include "game/screens/ScreenController.h"
 #include "game/screens/UIParticlesController.h"
 #include "game/scriptables/StaticData.h"
+#include "game/stats/LevelLabel.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/views/BoardTiles.h"
 #include "game/views/CellView.h"
@@ -51,6 +52,7 @@
 #include "scenes/LevelDesign.h"
 #include "scenes/Palette.h"
 #include "scenes/SceneKit.h"
+#include "scenes/StatisticsScreen.h"
 
 namespace scenes {
 
@@ -345,6 +347,7 @@ TopBarParts BuildTopBar(GameObject& gameScreen, engine::ScreenAnchors& anchors) 
     scoreText.AddComponent<numbers::Score>();
     GameObject& levelText = MakeRect(&topBar, "Level", {140, 54, 202, 22});
     engine::Text& level = AddText(levelText, "", kTopBarCaption, Palette::Muted);
+    levelText.AddComponent<numbers::LevelLabel>();
     GameObject& achievementBar = MakeRect(&topBar, "AchievementBar", {140, 80, 202, 12});
     AddImage(achievementBar, Palette::Paper, 6.0F);
     GameObject& fill = MakeRect(&achievementBar, "Fill", {0, 0, 0, 12});
@@ -549,6 +552,7 @@ AchievementsParts BuildAchievementsScreen(GameObject& canvas, engine::ScreenAnch
          },
          0.0F, ""});
     chest.AddComponent<numbers::NewBehaviourScript>();
+    MakeStatisticsButton(cards, anchors);  // after the cards and the chest in Tab's walk
     engine::Button& back = MakeButton(&cards, "ToGame", {170, 820, 200, 60}, "←", Palette::Accent,
                                       Palette::White, 30.0F);
     anchors.Add(back.gameObject(), Anchor::Bottom);
@@ -644,6 +648,7 @@ void GameScene::Build(engine::World& world) {
     const AchievementsParts achievements = BuildAchievementsScreen(canvas, anchors);
     DailyPuzzleScreen::Build(canvas, anchors, *achievements.screen);
     WireScreens(world, gameScreen, *topBar.toAchievements, achievements);
+    BuildStatistics(world, canvas, gameScreen, *achievements.screen, anchors);
     engine::Image& finger = BuildEffects(canvas, anchors);
     numbers::Alerts& alerts = BuildAlerts(canvas, *sounds.dialogs, anchors);
     anchors.Fit();

@@ -48,10 +48,11 @@ std::string PictureOf(const engine::Image* picture) {
 
 Json Message(const numbers::Alerts* alerts) {
     if (alerts == nullptr) {
-        return {{"shown", false}, {"text", ""}, {"button", ""}, {"image", ""}};
+        return {{"shown", false}, {"text", ""}, {"detail", ""}, {"button", ""}, {"image", ""}};
     }
     return {{"shown", Shown(alerts->DefaultAlert.Get())},
             {"text", TextOf(alerts->text.Get())},
+            {"detail", TextOf(alerts->detail.Get())},
             {"button", TextOf(ChildLabel(alerts->buttonText.Get()))},
             {"image", PictureOf(alerts->image1.Get())}};
 }
@@ -59,18 +60,29 @@ Json Message(const numbers::Alerts* alerts) {
 Json YesNo(const numbers::Alerts* alerts, const numbers::DownloadPopUp* popUp) {
     const engine::Animator* panel = alerts != nullptr ? alerts->DownloadAlert.Get() : nullptr;
     if (popUp == nullptr) {
-        return {{"shown", Shown(panel)},   {"main", ""}, {"mini", ""}, {"yes", ""}, {"no", ""},
-                {"yesInteractable", false}};
+        return {{"shown", Shown(panel)},
+                {"main", ""},
+                {"detail", ""},
+                {"mini", ""},
+                {"yes", ""},
+                {"no", ""},
+                {"yesInteractable", false},
+                {"noVideo", ""}};
     }
     // The no button is itself a text.
     const engine::Text* noLabel =
         popUp->NoBut != nullptr ? popUp->NoBut->GetComponent<engine::Text>() : nullptr;
     return {{"shown", Shown(panel)},
             {"main", TextOf(popUp->MainText.Get())},
+            {"detail", TextOf(popUp->DetailText.Get())},
             {"mini", TextOf(popUp->MiniText.Get())},
             {"yes", TextOf(ChildLabel(popUp->YesBut.Get()))},
             {"no", TextOf(noLabel)},
-            {"yesInteractable", popUp->YesBut != nullptr && popUp->YesBut->IsInteractable()}};
+            {"yesInteractable", popUp->YesBut != nullptr && popUp->YesBut->IsInteractable()},
+            {"noVideo",
+             popUp->NoVideoText != nullptr && popUp->NoVideoText->gameObject().activeInHierarchy()
+                 ? popUp->NoVideoText->text
+                 : std::string()}};
 }
 
 }  // namespace

@@ -108,6 +108,8 @@ const std::vector<NamedButton>& NamedButtons() {
         {"dailyPuzzle:startOver",
          [](engine::World& w) { return ButtonNamed(w, "DailyPuzzleStartOver"); }},
         {"dailyPuzzle:back", [](engine::World& w) { return ButtonNamed(w, "DailyPuzzleBack"); }},
+        {"statistics", [](engine::World& w) { return ButtonNamed(w, "Statistics"); }},
+        {"statistics:back", [](engine::World& w) { return ButtonNamed(w, "StatisticsBack"); }},
     };
     return buttons;
 }

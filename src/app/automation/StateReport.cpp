@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/time/DateTimeText.h"
+#include "engine/ui/Text.h"
 #include "game/achievements/NearestAchive.h"
 #include "game/ads/AdsController.h"
 #include "game/bonus/BonusController.h"
@@ -21,6 +22,10 @@
 #include "game/daily_puzzle/DailyPuzzleController.h"
 #include "game/localization/Res.h"
 #include "game/score/Score.h"
+#include "game/stats/LevelLabel.h"
+#include "game/stats/PlayClock.h"
+#include "game/stats/PlayStats.h"
+#include "game/stats/StatisticsPage.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/views/BoardTiles.h"
 #include "game/views/CellView.h"
@@ -154,6 +159,27 @@ Json DailyPuzzle(const engine::World& world) {
             {"board", board}};
 }
 
+Json Level(const engine::World& world) {
+    const auto* label = world.FindObjectOfType<numbers::LevelLabel>(true);
+    const auto* text = label != nullptr ? label->GetComponent<engine::Text>() : nullptr;
+    return {{"number", numbers::PlayStats::LevelNumber()},
+            {"text", text != nullptr ? text->text : std::string()}};
+}
+
+Json Stats() {
+    const numbers::PlayClock* clock = numbers::PlayClock::Instance();
+    const numbers::StatisticsPage* page = numbers::StatisticsPage::Instance();
+    const int seconds =
+        clock != nullptr ? clock->SecondsPlayed() : numbers::PlayStats::SecondsPlayed();
+    return {{"shown", page != nullptr && page->gameObject().activeInHierarchy()},
+            {"levelsWon", numbers::PlayStats::LevelsWon()},
+            {"bestScore", numbers::PlayStats::BestScore()},
+            {"longestStreak", numbers::PlayStats::LongestStreak()},
+            {"boostersUsed", numbers::PlayStats::BoostersUsed()},
+            {"secondsPlayed", seconds},
+            {"timePlayed", numbers::PlayStats::TimePlayedText(seconds, numbers::Res::lang())}};
+}
+
 std::string Language(const engine::World& world) {
     const numbers::Res* res = world.FindObjectOfType<numbers::Res>(true);
     return res != nullptr ? res->nameLanguagesFile : std::string();
@@ -231,6 +257,8 @@ const std::vector<Field>& Fields() {
         {"tutorialStage", [](backends::HeadlessEngine&) { return TutorialStage(); }},
         {"finger", [](backends::HeadlessEngine&) { return Finger(); }},
         {"focus", [](backends::HeadlessEngine& h) { return Focus(h.world()); }},
+        {"level", [](backends::HeadlessEngine& h) { return Level(h.world()); }},
+        {"stats", [](backends::HeadlessEngine&) { return Stats(); }},
         {"snapshots",
          [](backends::HeadlessEngine&) {
              const auto* c = numbers::GridController::Instance();

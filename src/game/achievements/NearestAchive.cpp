@@ -12,8 +12,10 @@
 #include "game/achievements/OwedSteps.h"
 #include "game/alerts/Alerts.h"
 #include "game/bonus/BonusController.h"
+#include "game/bonus/BoosterTitle.h"
 #include "game/data/PrefsController.h"
 #include "game/localization/Res.h"
+#include "game/stats/PlayStats.h"
 #include "game/utils/Vibration.h"
 #include "libs/ads/AdUnitPlace.h"
 
@@ -180,7 +182,8 @@ void NearestAchive::Ask(int step, Bonus& bonus) {
             }
         },
         Languages::Entry(lang.Confirmation, 8), bonus.MainSprite, tort, lang.WonBonus,
-        Languages::Entry(lang.Confirmation, 9), Languages::Entry(lang.Confirmation, 10));
+        Languages::Entry(lang.Confirmation, 9), Languages::Entry(lang.Confirmation, 10),
+        PlayStats::Fill(lang.RewardBooster, {BoosterTitle(bonus.bonusName, lang)}));
     if (engine::Button* yes = dialog.Yes()) {
         yes->set_interactable(adReady);
     }

@@ -5,8 +5,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/ui/UiBuild.h"
 #include "game/daily/DailyAlert.h"
 #include "game/helpers/AudioSourcePlayer.h"
+#include "game/localization/Res.h"
 #include "game/scriptables/StaticData.h"
 #include "game/utils/Wait.h"
 
@@ -21,6 +23,18 @@ engine::Text* LabelOf(engine::Button* button) {
     }
     return button->gameObject().GetChild(0).GetComponent<engine::Text>();
 }
+
+// The fill of a dialog's main button: its accent, which a reward line takes too.
+engine::Color AccentOf(const engine::Button* button, engine::Color otherwise) {
+    const auto* fill = button != nullptr ? button->GetComponent<engine::Image>() : nullptr;
+    return fill != nullptr ? fill->color : otherwise;
+}
+
+engine::Text& MakeLine(engine::GameObject& parent, const std::string& name,
+                       const engine::Rect& area, float fontSize, engine::Color color) {
+    engine::GameObject& line = engine::ui_build::MakeRect(parent.world(), &parent, name, area);
+    return engine::ui_build::AddText(line, "", fontSize, color);
+}
 }  // namespace
 
 void Alerts::Awake() {
@@ -28,6 +42,58 @@ void Alerts::Awake() {
         alertCall_ = this;
     }
     EnsureStatusTapTarget();
+    EnsureExtraLines();
+}
+
+void Alerts::EnsureExtraLines() {
+    // Each line hangs from the text it follows, so it moves with it when a picture band shuts.
+    if (detail.IsGone() && text != nullptr) {
+        const engine::Vec2 size = text->transform().size;
+        detail = &MakeLine(text->gameObject(), "Detail", {0, size.y - 28.0F, size.x, 34.0F}, 20.0F,
+                           AccentOf(buttonText.Get(), text->color));
+    }
+    DownloadPopUp* popUp = GetComponent<DownloadPopUp>();
+    if (popUp == nullptr) {
+        return;
+    }
+    if (popUp->DetailText.IsGone() && popUp->MainText != nullptr) {
+        const engine::Vec2 size = popUp->MainText->transform().size;
+        popUp->DetailText =
+            &MakeLine(popUp->MainText->gameObject(), "Detail", {0, size.y - 18.0F, size.x, 26.0F},
+                      20.0F, AccentOf(popUp->YesBut.Get(), popUp->MainText->color));
+    }
+    if (popUp->NoVideoText.IsGone() && popUp->YesBut != nullptr &&
+        popUp->YesBut->gameObject().parent() != nullptr) {
+        // In the yes button's very place, beside it on the card.
+        const engine::Transform& yes = popUp->YesBut->transform();
+        const engine::Color ink =
+            popUp->MainText != nullptr ? popUp->MainText->color : engine::Color::Black();
+        engine::Text& notice = MakeLine(*popUp->YesBut->gameObject().parent(), "NoVideo",
+                                        {0, 0, yes.size.x, yes.size.y}, 20.0F, ink);
+        notice.transform().pivot = yes.pivot;
+        notice.transform().localPosition = yes.localPosition;
+        notice.gameObject().SetActive(false);
+        popUp->NoVideoText = &notice;
+    }
+}
+
+void Alerts::ShowNoVideoNotice() {
+    DownloadPopUp* popUp = GetComponent<DownloadPopUp>();
+    if (popUp == nullptr || popUp->YesBut == nullptr || popUp->NoVideoText == nullptr) {
+        return;
+    }
+    const bool noVideo = !popUp->YesBut->interactable();
+    engine::GameObject& yes = popUp->YesBut->gameObject();
+    if (yes.activeSelf() == noVideo) {
+        yes.SetActive(!noVideo);
+    }
+    engine::Text& notice = *popUp->NoVideoText;
+    if (notice.gameObject().activeSelf() != noVideo) {
+        notice.gameObject().SetActive(noVideo);
+    }
+    if (noVideo && notice.text != Res::lang().NoVideoNow) {
+        notice.text = Res::lang().NoVideoNow;
+    }
 }
 
 void Alerts::Update() {
@@ -43,6 +109,7 @@ void Alerts::Update() {
     if (!pending_.empty() && !AnyPanelBusy()) {
         OpenNext();
     }
+    ShowNoVideoNotice();
 }
 
 // ---- Panels ----------------------------------------------------------------------------------
@@ -198,8 +265,9 @@ void Alerts::SetLiveFlags(ButtonFlags flags) {
 // ---- Message panel ---------------------------------------------------------------------------
 
 void Alerts::CallWithText(const std::string& MainImage, std::function<void()> method,
-                          const std::string& Txt, const std::string& btnText, bool confetti) {
-    Route(MessageCall{MainImage, std::move(method), Txt, btnText, confetti});
+                          const std::string& Txt, const std::string& btnText, bool confetti,
+                          const std::string& Detail) {
+    Route(MessageCall{MainImage, std::move(method), Txt, btnText, confetti, Detail});
 }
 
 PictureBand& Alerts::MessageBand() {
@@ -255,6 +323,9 @@ void Alerts::ShowMessage(MessageCall call) {
     if (text != nullptr) {
         text->text = call.text;
     }
+    if (detail != nullptr) {
+        detail->text = call.detail;
+    }
     if (engine::Text* label = LabelOf(buttonText.Get())) {
         label->text = call.button;
     }
@@ -299,7 +370,7 @@ Alerts::AlertData Alerts::CallYesNoAlert(std::function<void()> NoButtonAction,
                                          const std::string& MainText, const std::string& MainImage,
                                          const std::string& ActiveAdditionalImages,
                                          const std::string& MiniText, const std::string& BtnNo,
-                                         const std::string& BtnYes) {
+                                         const std::string& BtnYes, const std::string& Detail) {
     AlertData data{GetComponent<DownloadPopUp>()};
     if (data.downloadPopUp == nullptr) {
         return data;
@@ -312,6 +383,7 @@ Alerts::AlertData Alerts::CallYesNoAlert(std::function<void()> NoButtonAction,
                    MiniText,
                    BtnNo,
                    BtnYes,
+                   Detail,
                    {},
                    {},
                    {}};
@@ -342,6 +414,9 @@ void Alerts::ShowYesNo(YesNoCall call) {
     }
     if (popUp->MainText != nullptr) {
         popUp->MainText->text = call.mainText;
+    }
+    if (popUp->DetailText != nullptr) {
+        popUp->DetailText->text = call.detail;
     }
     if (engine::Text* yesLabel = LabelOf(popUp->YesBut.Get())) {
         yesLabel->text = call.yesLabel;

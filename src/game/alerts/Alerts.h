@@ -60,6 +60,9 @@ class Alerts final : public engine::Component {
     engine::Ref<engine::GameObject> Confetti;
     engine::Ref<engine::Image> image1;
     engine::Ref<engine::Text> text;
+    // The message's second line, under its text (what a reward gives, say); the panel makes it
+    // when the scene gives it none.
+    engine::Ref<engine::Text> detail;
     engine::Ref<engine::Button> buttonText;  // its first child carries the label
     engine::Ref<engine::Animator> DefaultAlert;
     engine::Ref<engine::Animator> AlertError;
@@ -73,13 +76,17 @@ class Alerts final : public engine::Component {
     static Alerts* AlertCall() { return alertCall_.Get(); }
 
     // An empty picture name means no picture; an empty method means the button only closes.
+    // The detail, when there is one, is a second line under the text.
     void CallWithText(const std::string& MainImage, std::function<void()> method,
-                      const std::string& Txt, const std::string& btnText, bool confetti);
+                      const std::string& Txt, const std::string& btnText, bool confetti,
+                      const std::string& Detail = "");
+    // The detail, when there is one, is a line between the main and the small text.
     AlertData CallYesNoAlert(std::function<void()> NoButtonAction,
                              std::function<void()> YesButtonAction, const std::string& MainText,
                              const std::string& MainImage,
                              const std::string& ActiveAdditionalImages, const std::string& MiniText,
-                             const std::string& BtnNo, const std::string& BtnYes);
+                             const std::string& BtnNo, const std::string& BtnYes,
+                             const std::string& Detail = "");
     void CallSuccess(const std::string& Txt);
     void CallError(const std::string& Txt);
     // The daily reward's panel, showing the booster the next claim grants.
@@ -113,6 +120,7 @@ class Alerts final : public engine::Component {
         std::string text;
         std::string button;
         bool confetti = false;
+        std::string detail;
     };
     struct YesNoCall {
         std::function<void()> no;
@@ -123,6 +131,7 @@ class Alerts final : public engine::Component {
         std::string miniText;
         std::string noLabel;
         std::string yesLabel;
+        std::string detail;
         // While it waits: the buttons its caller adjusts, on a hidden holder of their own.
         engine::Ref<engine::GameObject> standIns;
         engine::Ref<engine::Button> yesStandIn;
@@ -157,6 +166,10 @@ class Alerts final : public engine::Component {
     void ShowYesNo(YesNoCall call);
     void ShowStatus(const StatusCall& call);
     void EnsureStatusTapTarget();
+    // The second lines of the message and of the question, and the notice that stands in for
+    // the question's yes button while it offers a video there is none of.
+    void EnsureExtraLines();
+    void ShowNoVideoNotice();
     void SetLiveFlags(ButtonFlags flags);
 
     void StartConfetti();

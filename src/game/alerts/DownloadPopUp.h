@@ -22,6 +22,11 @@ class DownloadPopUp final : public engine::Component {
     engine::Ref<engine::Button> NoBut;   // itself a text: its label is its own text
     engine::Ref<engine::Text> MainText;
     engine::Ref<engine::Text> MiniText;
+    engine::Ref<engine::Text> DetailText;  // a line under the main text, empty for most questions
+    // Shown in the yes button's place while that is switched off: the yes of a question is off
+    // only on an offer of a video when none is ready, and a sentence says so better than a
+    // button that cannot be pressed.
+    engine::Ref<engine::Text> NoVideoText;
     engine::Ref<engine::Image> MainImage;
     std::vector<engine::Ref<engine::Image>> AdditionalImages;
 

@@ -10,6 +10,7 @@
 #include "game/localization/Res.h"
 #include "game/model/GridModel.h"
 #include "game/scriptables/StaticData.h"
+#include "game/stats/PlayStats.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/views/CellView.h"
 #include "libs/ads/AdUnitPlace.h"
@@ -127,6 +128,7 @@ void BonusController::Use(BonusName name, GridModel* model, int i, GridControlle
     if (eventBus) {
         eventBus->onBonusUsing.Raise(name, senderCellView);
     }
+    PlayStats::CountBoosterUse();
     PrefsController::Save();
 }
 

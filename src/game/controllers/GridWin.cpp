@@ -33,7 +33,7 @@ void GridController::CheckGameEnd() {
                     controller->NextLevel();
                 }
             },
-            lang.CongratsLvlEnd, lang.StartAgain, true);
+            lang.CongratsLvlEnd, lang.StartAgain, true, lang.RewardAllBoosters);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "game/controllers/GridController.h"
 #include "game/daily/DailyAlert.h"
 #include "game/daily_puzzle/DailyPuzzleController.h"
+#include "game/stats/StatisticsPage.h"
 #include "game/views/BoardTiles.h"
 
 namespace numbers {
@@ -101,19 +102,22 @@ void KeyboardControl::Handle(const engine::KeyPress& key) {
     }
     const bool achievements =
         achievementsScreen != nullptr && achievementsScreen->activeInHierarchy();
+    const StatisticsPage* statistics = OpenStatistics();
     if (key.name == "Tab") {
         WalkButtons(key.shift);
     } else if (IsEnter(key) || key.name == "Space") {
         Activate();
     } else if (key.name == "Escape") {
-        if (achievements) {
+        if (statistics != nullptr) {
+            TapButton(statistics->back.Get());  // back to the cards it was opened from
+        } else if (achievements) {
             TapButton(toGame.Get());
         } else {
             cell_.reset();
             DropButton();
         }
-    } else if (achievements) {
-        return;  // the cards' screen has no board and no shortcuts
+    } else if (achievements || statistics != nullptr) {
+        return;  // the cards' screen and the figures have no board and no shortcuts
     } else if (key.name == "Right" || key.name == "Left" || key.name == "Down" ||
                key.name == "Up") {
         const int step = key.name == "Right"  ? 1
@@ -220,12 +224,19 @@ std::vector<std::pair<std::string, engine::Button*>> KeyboardControl::Buttons() 
                 buttons.emplace_back("card:" + object.substr(kCard.size()), button);
             } else if (object == "AllBonuses") {
                 buttons.emplace_back("allBonuses", button);
+            } else if (object == "Statistics") {
+                buttons.emplace_back("statistics", button);
+            } else if (object == "DailyPuzzle") {
+                buttons.emplace_back("dailyPuzzle", button);
             } else {
                 buttons.emplace_back(object, button);
             }
         }
     }
     buttons.emplace_back("screen:game", toGame.Get());
+    if (const StatisticsPage* statistics = OpenStatistics()) {
+        buttons.emplace_back("statistics:back", statistics->back.Get());
+    }
     return buttons;
 }
 
@@ -300,13 +311,20 @@ void KeyboardControl::TapCell(int position) {
     engine::Input::Get().Tap(rect.Center());
 }
 
+const StatisticsPage* KeyboardControl::OpenStatistics() {
+    const StatisticsPage* page = StatisticsPage::Instance();
+    return page != nullptr && page->gameObject().activeInHierarchy() ? page : nullptr;
+}
+
 void KeyboardControl::KeepFocusValid() {
     if (!button_.empty() && !Visible(focusedButton_.Get())) {
         DropButton();
     }
     const BoardTiles* tiles = Board();
     const int count = tiles != nullptr ? tiles->CellCount() : 0;
-    const bool onBoard = achievementsScreen == nullptr || !achievementsScreen->activeInHierarchy();
+    const bool onBoard =
+        (achievementsScreen == nullptr || !achievementsScreen->activeInHierarchy()) &&
+        OpenStatistics() == nullptr;
     if (cell_ && (!onBoard || count == 0)) {
         cell_.reset();
     } else if (cell_ && *cell_ >= count) {

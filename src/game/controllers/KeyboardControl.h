@@ -12,6 +12,8 @@
 
 namespace numbers {
 
+class StatisticsPage;
+
 // Play by keys: a focus ring walks the tiles with the arrows and the buttons with Tab, and the
 // game's shortcuts press its buttons. Every press lands as a tap at the focused place, so what
 // a finger there would meet (a dialog on top, a button switched off, an armed booster, the
@@ -34,7 +36,8 @@ class KeyboardControl final : public engine::Component {
     // The focused board position; none while a button or nothing has the focus.
     std::optional<int> FocusedCell() const { return cell_; }
     // The focused button's name ("restart", "add", "tip", "bomb", "clear", "undo", "daily",
-    // "screen:achievements"; on the cards' screen "card:N", "allBonuses", "screen:game");
+    // "screen:achievements"; on the cards' screen "card:N", "allBonuses", "statistics",
+    // "screen:game"; on the statistics page "statistics:back");
     // empty when none is.
     const std::string& FocusedButton() const { return button_; }
 
@@ -62,6 +65,8 @@ class KeyboardControl final : public engine::Component {
     // The buttons in Tab order, hidden ones included (they are skipped).
     std::vector<std::pair<std::string, engine::Button*>> Buttons() const;
     engine::Button* ButtonNamed(const std::string& name) const;
+    // The statistics page while it is on screen, else null.
+    static const StatisticsPage* OpenStatistics();
 
     std::optional<int> cell_;
     std::optional<int> lastCell_;  // where the arrows come back to from a button

@@ -26,6 +26,18 @@ struct Languages {
     std::string GridClearAlert;
     std::string CongratsLvlEnd;
     std::string WonBonus;
+    // "{0}" (and "{1}") in these stand for the numbers or names the game puts in.
+    std::string LevelNumber;
+    std::string RewardAllBoosters;
+    std::string RewardBooster;
+    std::string NoVideoNow;
+    std::string Statistics;
+    std::string StatsLevelsWon;
+    std::string StatsBestScore;
+    std::string StatsLongestStreak;
+    std::string StatsBoostersUsed;
+    std::string StatsTimePlayed;
+    std::string TimePlayedFormat;
     std::vector<std::string> Tutorial;
     std::vector<std::string> Confirmation;
     std::vector<std::string> Denial;
@@ -86,6 +98,17 @@ struct Languages {
             engine::JsonField("GridClearAlert", &L::GridClearAlert),
             engine::JsonField("CongratsLvlEnd", &L::CongratsLvlEnd),
             engine::JsonField("WonBonus", &L::WonBonus),
+            engine::JsonField("LevelNumber", &L::LevelNumber),
+            engine::JsonField("RewardAllBoosters", &L::RewardAllBoosters),
+            engine::JsonField("RewardBooster", &L::RewardBooster),
+            engine::JsonField("NoVideoNow", &L::NoVideoNow),
+            engine::JsonField("Statistics", &L::Statistics),
+            engine::JsonField("StatsLevelsWon", &L::StatsLevelsWon),
+            engine::JsonField("StatsBestScore", &L::StatsBestScore),
+            engine::JsonField("StatsLongestStreak", &L::StatsLongestStreak),
+            engine::JsonField("StatsBoostersUsed", &L::StatsBoostersUsed),
+            engine::JsonField("StatsTimePlayed", &L::StatsTimePlayed),
+            engine::JsonField("TimePlayedFormat", &L::TimePlayedFormat),
             engine::JsonField("Tutorial", &L::Tutorial),
             engine::JsonField("Confirmation", &L::Confirmation),
             engine::JsonField("Denial", &L::Denial),
