@@ -16,20 +16,20 @@ using backends::sdl::ScreenBox;
 using backends::sdl::WindowPlace;
 using backends::sdl::WindowState;
 
-constexpr int kMinWidth = 135;
-constexpr int kMinHeight = 240;
+constexpr int kMinWindowWidth = 135;
+constexpr int kMinWindowHeight = 240;
 
 // A laptop's screen with a panel at the top, and a bigger one to its right.
 const std::vector<ScreenBox> kTwoDisplays = {{0, 32, 1920, 1048}, {1920, 0, 2560, 1440}};
 
-using Value = std::variant<int, float, std::string>;
+using PlaceValue = std::variant<int, float, std::string>;
 
-struct Stored {
-    std::optional<Value> x, y, width, height, maximized;
+struct StoredKeys {
+    std::optional<PlaceValue> x, y, width, height, maximized;
 };
 
-void Write(const Stored& s, engine::KeyValueStore& store) {
-    const std::pair<const char*, const std::optional<Value>*> keys[] = {
+void WritePlace(const StoredKeys& s, engine::KeyValueStore& store) {
+    const std::pair<const char*, const std::optional<PlaceValue>*> keys[] = {
         {WindowPlaceKeys::kX, &s.x},
         {WindowPlaceKeys::kY, &s.y},
         {WindowPlaceKeys::kWidth, &s.width},
@@ -52,7 +52,7 @@ void Write(const Stored& s, engine::KeyValueStore& store) {
 TEST(DesktopWindowPlace, AStoredPlaceIsKeptOnADisplayThatExistsOrLeftForTheDefault) {
     struct Case {
         const char* what;
-        Stored stored;
+        StoredKeys stored;
         std::vector<ScreenBox> displays;
         std::optional<WindowPlace> place;  // none: the default
         bool logged;
@@ -105,8 +105,9 @@ TEST(DesktopWindowPlace, AStoredPlaceIsKeptOnADisplayThatExistsOrLeftForTheDefau
     };
     for (const Case& c : cases) {
         engine::KeyValueStore store;
-        Write(c.stored, store);
-        const app::StoredPlace got = RestoreWindowPlace(store, c.displays, kMinWidth, kMinHeight);
+        WritePlace(c.stored, store);
+        const app::StoredPlace got =
+            RestoreWindowPlace(store, c.displays, kMinWindowWidth, kMinWindowHeight);
         EXPECT_EQ(got.place, c.place) << c.what;
         EXPECT_EQ(!got.problem.empty(), c.logged) << c.what << ": " << got.problem;
     }
@@ -118,7 +119,7 @@ TEST(DesktopWindowPlace, TheStoredBoxIsThePlainWindowsWhateverItBecameSince) {
     engine::KeyValueStore store;
     WindowPlaceMemory memory({10, 40, 500, 900});
     const auto restored = [&] {
-        return RestoreWindowPlace(store, kTwoDisplays, kMinWidth, kMinHeight).place;
+        return RestoreWindowPlace(store, kTwoDisplays, kMinWindowWidth, kMinWindowHeight).place;
     };
 
     EXPECT_TRUE(memory.Remember(store, {{200, 100, 520, 920}, false, false, false}));
@@ -136,7 +137,7 @@ TEST(DesktopWindowPlace, TheStoredBoxIsThePlainWindowsWhateverItBecameSince) {
     engine::KeyValueStore fresh;
     WindowPlaceMemory opened({10, 40, 500, 900});
     EXPECT_TRUE(opened.Remember(fresh, {{0, 32, 1920, 1048}, true, false, false}));
-    EXPECT_EQ(RestoreWindowPlace(fresh, kTwoDisplays, kMinWidth, kMinHeight).place,
+    EXPECT_EQ(RestoreWindowPlace(fresh, kTwoDisplays, kMinWindowWidth, kMinWindowHeight).place,
               (WindowPlace{{10, 40, 500, 900}, true}));
 }
 

@@ -24,10 +24,10 @@ std::string HoverTile(int index) {
 std::string HoverButton(const std::string& name) {
     return Json{{"cmd", "hover"}, {"button", name}}.dump();
 }
-const std::string kLeave = R"({"cmd":"hover"})";
+const std::string kMouseLeaves = R"({"cmd":"hover"})";
 
 // A returning player's board whose fifth cell is cleared.
-Json Returning() {
+Json HoverBoardPlayer() {
     return {{"Tutorial", 1},
             {"LevelsReload", 2},
             {"LastGrid", testing_support::protocol::SavedBoard({2, 5, 7, 3, 0, 4, 7, 6, 8,  //
@@ -42,7 +42,7 @@ TEST(HoverProtocol, OnlyATileAClickWouldReachShowsTheHover) {
         HoverTile(2),            // 1: a live tile
         HoverTile(4),            // 2: a cleared one takes no tap
         HoverButton("add"),      // 3: off the board
-        kLeave,                  // 4: the mouse left the window
+        kMouseLeaves,            // 4: the mouse left the window
         HoverTile(20),           // 5
         Tap(3),                  // 6: a finger elsewhere leaves the mouse where it rests
         HoverTile(20),           // 7
@@ -56,7 +56,7 @@ TEST(HoverProtocol, OnlyATileAClickWouldReachShowsTheHover) {
         HoverButton("nothing"),  // 15
         R"({"cmd":"hover","index":1,"button":"add"})",  // 16
     };
-    const auto run = testing_support::protocol::RunScript(dir.path(), script, Returning());
+    const auto run = testing_support::protocol::RunScript(dir.path(), script, HoverBoardPlayer());
     ASSERT_EQ(run.status, 0);
     ASSERT_EQ(run.replies.size(), script.size());
     for (std::size_t i = 0; i < 14; ++i) {

@@ -14,11 +14,11 @@ using backends::sdl::PointerTracker;
 using backends::sdl::WindowRequest;
 
 // The game's 540 x 960 in a window of the same size: window points are logical units.
-LogicalViewport OneToOne() {
+LogicalViewport OneToOneViewport() {
     return LogicalViewport::Fit({540.0F, 960.0F}, 540, 960, 540, 960);
 }
 
-SDL_Event MouseButton(Uint8 button, bool down, Uint32 which = 0) {
+SDL_Event SdlMouseButton(Uint8 button, bool down, Uint32 which = 0) {
     SDL_Event e{};
     e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
     e.button.button = button;
@@ -28,7 +28,7 @@ SDL_Event MouseButton(Uint8 button, bool down, Uint32 which = 0) {
     return e;
 }
 
-SDL_Event KeyDown(SDL_Keycode key, Uint16 mod = KMOD_NONE, Uint8 repeat = 0) {
+SDL_Event SdlKeyDown(SDL_Keycode key, Uint16 mod = KMOD_NONE, Uint8 repeat = 0) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = key;
@@ -40,7 +40,7 @@ SDL_Event KeyDown(SDL_Keycode key, Uint16 mod = KMOD_NONE, Uint8 repeat = 0) {
 // Only the left button touches: a right or middle click does nothing on the board, and
 // neither does the mouse SDL makes up from a finger (the finger itself comes as a touch).
 TEST(SdlEventInput, OnlyTheLeftButtonOfARealMouseTouches) {
-    const LogicalViewport viewport = OneToOne();
+    const LogicalViewport viewport = OneToOneViewport();
     struct Case {
         Uint8 button;
         Uint32 which;
@@ -51,10 +51,10 @@ TEST(SdlEventInput, OnlyTheLeftButtonOfARealMouseTouches) {
           Case{SDL_BUTTON_X1, 0, false}, Case{SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID, false},
           Case{SDL_BUTTON_LEFT, 0, true}}) {
         PointerTracker input;
-        EXPECT_EQ(FeedInput(MouseButton(c.button, true, c.which), viewport, input),
+        EXPECT_EQ(FeedInput(SdlMouseButton(c.button, true, c.which), viewport, input),
                   WindowRequest::None);
         const engine::InputFrame pressed = input.Poll();
-        FeedInput(MouseButton(c.button, false, c.which), viewport, input);
+        FeedInput(SdlMouseButton(c.button, false, c.which), viewport, input);
         const engine::InputFrame lifted = input.Poll();
         const int button = c.button;
         if (!c.touches) {
@@ -73,21 +73,21 @@ TEST(SdlEventInput, OnlyTheLeftButtonOfARealMouseTouches) {
 // F11 is the window's own: it asks for full screen (once for a held key) and never reaches
 // the game; Escape and the rest are the game's, full screen or not.
 TEST(SdlEventInput, F11TogglesFullScreenAndEveryOtherKeyGoesToTheGame) {
-    const LogicalViewport viewport = OneToOne();
+    const LogicalViewport viewport = OneToOneViewport();
     struct Case {
         SDL_Event event;
         WindowRequest request;
         std::vector<std::string> keys;  // what the game reads
     };
     const Case cases[] = {
-        {KeyDown(SDLK_F11), WindowRequest::ToggleFullScreen, {}},
-        {KeyDown(SDLK_F11, KMOD_NONE, 1), WindowRequest::None, {}},
-        {KeyDown(SDLK_F11, KMOD_LCTRL), WindowRequest::None, {}},
-        {KeyDown(SDLK_ESCAPE), WindowRequest::None, {"Escape"}},
-        {KeyDown(SDLK_RETURN), WindowRequest::None, {"Return"}},
-        {KeyDown(SDLK_F10), WindowRequest::None, {"F10"}},
-        {KeyDown(SDLK_RIGHT, KMOD_NONE, 1), WindowRequest::None, {"Right"}},
-        {KeyDown(SDLK_a, KMOD_NONE, 1), WindowRequest::None, {}},
+        {SdlKeyDown(SDLK_F11), WindowRequest::ToggleFullScreen, {}},
+        {SdlKeyDown(SDLK_F11, KMOD_NONE, 1), WindowRequest::None, {}},
+        {SdlKeyDown(SDLK_F11, KMOD_LCTRL), WindowRequest::None, {}},
+        {SdlKeyDown(SDLK_ESCAPE), WindowRequest::None, {"Escape"}},
+        {SdlKeyDown(SDLK_RETURN), WindowRequest::None, {"Return"}},
+        {SdlKeyDown(SDLK_F10), WindowRequest::None, {"F10"}},
+        {SdlKeyDown(SDLK_RIGHT, KMOD_NONE, 1), WindowRequest::None, {"Right"}},
+        {SdlKeyDown(SDLK_a, KMOD_NONE, 1), WindowRequest::None, {}},
     };
     for (const Case& c : cases) {
         PointerTracker input;
