@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "app/DesktopServices.h"
 #include "app/DesktopWindowPlace.h"
