@@ -302,16 +302,24 @@
     return [(event.clientX - box.left) * units, (event.clientY - box.top) * units];
   }
   const down = new Set();
-  function pointer(kind) {
+  function pointer(eventKind) {
     return (event) => {
       if (!game) return;
       event.preventDefault();
+      // Only the primary button touches (a finger, a pen's tip, the mouse's left button): a
+      // right or middle click does nothing on the board. The left button pressed or let go
+      // while another is held comes as a move, with the button that changed.
+      let kind = eventKind;
+      if (kind === 1 && event.pointerType === 'mouse' && event.button === 0) {
+        kind = (event.buttons & 1) !== 0 ? 0 : 2;
+      }
       if (kind === 0) {
+        if (event.button !== 0) return;
         if (audioContext() && audio.state !== 'running') audio.resume();
         canvas.setPointerCapture?.(event.pointerId);
         down.add(event.pointerId);
       } else if (!down.has(event.pointerId)) {
-        return;  // a mouse passing over with no button held
+        return;  // a mouse passing over with no button held, or with another button only
       }
       if (kind >= 2) down.delete(event.pointerId);
       const [x, y] = at(event);

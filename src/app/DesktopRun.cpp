@@ -1,12 +1,15 @@
 #include "app/DesktopRun.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "app/DesktopServices.h"
+#include "app/DesktopWindowPlace.h"
 #include "app/QuitSignals.h"
 #include "app/SafeOutputFile.h"
 #include "backends/desktop/FileAnalytics.h"
@@ -18,13 +21,12 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/time/Clocks.h"
+#include "game/data/PrefsController.h"
 #include "scenes/GameScene.h"
 
 namespace app {
 
 namespace {
-
-// The game scene's scroll view of tiles: what a haptic tap nudges in a window.
 
 backends::sdl::SdlOptions PlatformOptions(const LaunchSettings& settings, bool offscreen) {
     backends::sdl::SdlOptions options;
@@ -41,6 +43,27 @@ void FollowWindow(const backends::sdl::SdlPlatform& platform, engine::Screen& sc
     const engine::Vec2 size = platform.logicalSize();
     screen.width = static_cast<int>(size.x);
     screen.height = static_cast<int>(size.y);
+}
+
+// A window dragged or resized sends its events many times a second; its place is kept once it
+// has rested this long.
+constexpr std::chrono::milliseconds kPlaceSettles{500};
+
+// The window where the player left it last time, if that is still on a screen.
+backends::sdl::ScreenBox ShowAtStoredPlace(backends::sdl::SdlPlatform& platform,
+                                           engine::Engine& engine) {
+    const StoredPlace stored =
+        RestoreWindowPlace(engine.store(), platform.DisplayAreas(), platform.minimumWindowWidth(),
+                           platform.minimumWindowHeight());
+    if (!stored.problem.empty()) {
+        engine::Debug::Log(stored.problem + "; the window opens at its usual size and place");
+    }
+    platform.ShowWindow(stored.place);
+    FollowWindow(platform, engine.screen());
+    if (stored.place) {
+        return stored.place->box;
+    }
+    return platform.Window().value_or(backends::sdl::WindowState{}).box;
 }
 
 }  // namespace
@@ -67,11 +90,24 @@ int RunWindow(const Options& options, const LaunchSettings& settings) {
     engine::Engine engine(config, backend);
     analytics.SetClock(&engine.wallClock());
     StartGame(engine, settings);
+    WindowPlaceMemory place(ShowAtStoredPlace(*platform, engine));
+    std::optional<std::chrono::steady_clock::time_point> placeDue;
     // A board at rest should not keep a processor busy: draw only what changed, and rest
     // between frames while nothing moves.
     engine.SetDrawOnlyChanges(true);
     for (int frame = 0; !options.frames || frame < *options.frames; ++frame) {
         const auto events = platform->PumpEvents();
+        const auto now = std::chrono::steady_clock::now();
+        if (events.placeChanged) {
+            placeDue = now + kPlaceSettles;
+        } else if (placeDue && now >= *placeDue) {
+            placeDue.reset();
+            // Saved now, with the game's own state, so that a crash later keeps it too.
+            const auto window = platform->Window();
+            if (window && place.Remember(engine.store(), *window)) {
+                numbers::PrefsController::Save();
+            }
+        }
         if (events.redraw) {
             FollowWindow(*platform, engine.screen());
             engine.RequestRedraw();
@@ -88,6 +124,9 @@ int RunWindow(const Options& options, const LaunchSettings& settings) {
         engine.RunFrame();
         platform->WaitForNextFrame(engine.application().targetFrameRate, engine.Activity(),
                                    engine.DrewLastFrame());
+    }
+    if (const auto window = platform->Window()) {
+        place.Remember(engine.store(), *window);  // the quit below saves it
     }
     engine.Quit();
     return EXIT_SUCCESS;

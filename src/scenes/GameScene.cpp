@@ -25,6 +25,7 @@
 #include "game/controllers/ClickController.h"
 #include "game/controllers/GridController.h"
 #include "game/controllers/KeyboardControl.h"
+#include "game/controllers/TileHover.h"
 #include "game/daily/DailyAlert.h"
 #include "game/daily/TimerController.h"
 #include "game/data/PrefsController.h"
@@ -703,6 +704,7 @@ void GameScene::Build(engine::World& world) {
     keys.toAchievements = topBar.toAchievements;
     keys.toGame = achievements.toGame;
     keys.achievementsScreen = achievements.screen;
+    world.CreateObject("TileHover").AddComponent<numbers::TileHover>();
 }
 
 }  // namespace scenes

@@ -18,7 +18,7 @@ using testing_support::protocol::Advance;
 using testing_support::protocol::kState;
 using testing_support::protocol::Press;
 
-const std::string kQuit = R"({"cmd":"app","event":"quit"})";
+const std::string kQuitNow = R"({"cmd":"app","event":"quit"})";
 const char* const kBoosters[] = {"Tip", "Bomb", "Clear", "Undo"};
 
 class RewardedQuitProtocol : public testing::Test {
@@ -76,7 +76,7 @@ TEST_F(RewardedQuitProtocol, AQuitBeforeTheRewardIsEarnedPaysNothing) {
         first_ = true;
         // Twice in a row: the ad is up with its countdown still running when the window closes.
         for (int attempt = 0; attempt < 2; ++attempt) {
-            const auto r = Launch(Then(*c.offer, {Advance(1.0), kState, kQuit}));
+            const auto r = Launch(Then(*c.offer, {Advance(1.0), kState, kQuitNow}));
             ASSERT_GE(r.size(), 2U);
             const Json& during = r[r.size() - 2]["state"];
             EXPECT_EQ(during["ads"]["showing"], "rewarded");
@@ -93,7 +93,7 @@ TEST_F(RewardedQuitProtocol, AQuitBeforeTheRewardIsEarnedPaysNothing) {
 
 TEST_F(RewardedQuitProtocol, ARewardEarnedBeforeTheQuitIsKeptThoughTheAdIsStillUp) {
     // The countdown of 5 s has run out ("Reward earned"); the close button is never pressed.
-    const auto r = Launch(Then(kAllBonusesOffer, {Advance(5.5), kState, kQuit}));
+    const auto r = Launch(Then(kAllBonusesOffer, {Advance(5.5), kState, kQuitNow}));
     ASSERT_GE(r.size(), 2U);
     const Json& earned = r[r.size() - 2]["state"];
     EXPECT_EQ(earned["ads"]["showing"], "rewarded");

@@ -16,6 +16,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/controllers/GridController.h"
 #include "game/daily_puzzle/DailyPuzzleController.h"
+#include "game/controllers/TileHover.h"
 #include "game/views/BoardTiles.h"
 #include "game/views/CellView.h"
 
@@ -143,6 +144,7 @@ AutomationProtocol::AutomationProtocol(backends::HeadlessEngine& host, Screensho
         {"drag", [this](const Json& c) { return Drag(c); }},
         {"lift", [this](const Json& c) { return Lift(c); }},
         {"key", [this](const Json& c) { return Key(c); }},
+        {"hover", [this](const Json& c) { return Hover(c); }},
         {"advance", [this](const Json& c) { return Advance(c); }},
         {"clock", [this](const Json& c) { return Clock(c); }},
         {"app", [this](const Json& c) { return App(c); }},
@@ -342,6 +344,34 @@ AutomationProtocol::Json AutomationProtocol::Key(const Json& command) {
     host_.input().Key(std::move(press));
     host_.StepFrames(kKeyFrames);
     return Json::object();
+}
+
+// The mouse comes to rest on a tile or a button, or leaves the window; the reply says which
+// tile shows the hover look then.
+AutomationProtocol::Json AutomationProtocol::Hover(const Json& command) {
+    RefuseWhileHeld();
+    const bool onTile = command.contains("index");
+    const bool onButton = command.contains("button");
+    if (onTile && onButton) {
+        throw Refusal("hover takes \"index\" or \"button\", not both");
+    }
+    if (onTile) {
+        host_.input().Hover(TileCentre(BoardIndex(command["index"])));
+    } else if (onButton) {
+        const Json& name = command["button"];
+        engine::Button* button =
+            name.is_string() ? FindButton(host_.world(), name.get<std::string>()) : nullptr;
+        if (button == nullptr || !button->gameObject().activeInHierarchy()) {
+            throw Refusal("no button " + name.dump() + " on screen");
+        }
+        host_.input().Hover(button->transform().WorldRect().Center());
+    } else {
+        host_.input().EndHover();
+    }
+    host_.Step();
+    const auto* hover = host_.world().FindObjectOfType<numbers::TileHover>();
+    const std::optional<int> cell = hover != nullptr ? hover->HoveredCell() : std::nullopt;
+    return {{"hovered", cell ? Json(*cell) : Json(nullptr)}};
 }
 
 AutomationProtocol::Json AutomationProtocol::Advance(const Json& command) {

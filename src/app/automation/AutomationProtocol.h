@@ -56,6 +56,7 @@ class AutomationProtocol {
     Json Drag(const Json& command);
     Json Lift(const Json& command);
     Json Key(const Json& command);
+    Json Hover(const Json& command);
     void RefuseWhileHeld() const;
     Json Advance(const Json& command);
     Json Clock(const Json& command);

@@ -32,6 +32,7 @@ bool ScriptedInput::IsDown(int finger) const {
 
 engine::InputFrame ScriptedInput::Poll() {
     engine::InputFrame frame;
+    const bool mouseIsFinger = fingers_.contains(0);
     for (auto it = fingers_.begin(); it != fingers_.end();) {
         const Finger& f = it->second;
         frame.pointers.push_back({it->first, f.position, f.down, f.cancelled});
@@ -41,6 +42,10 @@ engine::InputFrame ScriptedInput::Poll() {
     scroll_ = 0.0F;
     frame.keys = std::move(keys_);
     keys_.clear();
+    if (hover_ && !mouseIsFinger) {
+        frame.hasHover = true;
+        frame.hoverPosition = *hover_;
+    }
     return frame;
 }
 

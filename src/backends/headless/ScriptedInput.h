@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,10 @@ class ScriptedInput final : public engine::IInputSource {
     void Cancel(int finger);
     void Scroll(float delta) { scroll_ += delta; }
     void Key(engine::KeyPress key) { keys_.push_back(std::move(key)); }
+    // A mouse resting at `position` with no button held, until EndHover. Finger 0 stands for
+    // the mouse's button, so while it is down (or lifting) there is no hover, as in a window.
+    void Hover(engine::Vec2 position) { hover_ = position; }
+    void EndHover() { hover_.reset(); }
     bool IsDown(int finger) const;
 
     engine::InputFrame Poll() override;
@@ -31,6 +36,7 @@ class ScriptedInput final : public engine::IInputSource {
     std::map<int, Finger> fingers_;
     float scroll_ = 0.0F;
     std::vector<engine::KeyPress> keys_;
+    std::optional<engine::Vec2> hover_;
 };
 
 }  // namespace backends

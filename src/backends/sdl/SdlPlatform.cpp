@@ -11,6 +11,7 @@
 #include "backends/sdl/PixelCanvas.h"
 #include "backends/sdl/PointerTracker.h"
 #include "backends/sdl/SdlAudio.h"
+#include "backends/sdl/SdlEventInput.h"
 #include "backends/sdl/SdlGamepads.h"
 #include "backends/sdl/SdlHandles.h"
 #include "backends/sdl/SdlLibraries.h"
@@ -22,24 +23,12 @@ namespace backends::sdl {
 
 namespace {
 
-// One wheel notch scrolls about one row of tiles.
-constexpr float kWheelStep = 60.0F;
 // A window never opens taller than this share of the screen's usable height.
 constexpr float kScreenShare = 0.92F;
 
-engine::Vec2 Point(float x, float y) {
-    return {x, y};
-}
-
-bool IsArrow(SDL_Keycode key) {
-    return key == SDLK_LEFT || key == SDLK_RIGHT || key == SDLK_UP || key == SDLK_DOWN;
-}
-
-// A key by what it types, or by where it sits when it types no Latin letter (a Russian
-// layout's), so the letter shortcuts stay where they are.
-const char* KeyName(const SDL_Keysym& key) {
-    const bool typesNonLatin = (key.sym & SDLK_SCANCODE_MASK) == 0 && key.sym >= 128;
-    return typesNonLatin ? SDL_GetScancodeName(key.scancode) : SDL_GetKeyName(key.sym);
+// A window may shrink to a quarter of the game's size each way, and no further.
+int MinimumSide(int side) {
+    return std::max(1, side / 4);
 }
 
 }  // namespace
@@ -62,6 +51,11 @@ struct SdlPlatform::Impl {
     LogicalViewport viewport;
     bool vsync = false;
     bool minimised = false;
+    // A place is the window's own, inside its frame, as the window reports it. Until the window
+    // manager has framed the window, SDL can only place the frame there, which puts the window
+    // a title bar lower each run; so the place is given again once the frame is known.
+    std::optional<ScreenBox> placeToSettle;
+    int settleTries = 0;
 
     // Offscreen, the size asked for; a window takes its drawable's shape, so a tall one is
     // filled by the game rather than barred.
@@ -96,6 +90,20 @@ struct SdlPlatform::Impl {
         }
         viewport = fresh;
         renderer->SetViewport(viewport);
+    }
+
+    void SettlePlace() {
+        constexpr int kTries = 120;  // a window manager that frames nothing never says so
+        int top = 0;
+        int left = 0;
+        const bool known =
+            SDL_GetWindowBordersSize(window.get(), &top, &left, nullptr, nullptr) == 0;
+        if (known && (top > 0 || left > 0)) {
+            SDL_SetWindowPosition(window.get(), placeToSettle->x, placeToSettle->y);
+            placeToSettle.reset();
+        } else if (!known || ++settleTries >= kTries) {
+            placeToSettle.reset();
+        }
     }
 
     // True when presenting a frame waits for the display, which then paces the loop.
@@ -138,12 +146,17 @@ struct SdlPlatform::Impl {
                 }
                 Refit();
                 out.redraw = true;
+                out.placeChanged = true;
                 break;
             case SDL_WINDOWEVENT_SIZE_CHANGED:
             case SDL_WINDOWEVENT_RESIZED:
             case SDL_WINDOWEVENT_DISPLAY_CHANGED:
                 Refit();
                 out.redraw = true;
+                out.placeChanged = true;
+                break;
+            case SDL_WINDOWEVENT_MOVED:
+                out.placeChanged = true;
                 break;
             case SDL_WINDOWEVENT_EXPOSED:
                 out.redraw = true;
@@ -156,8 +169,19 @@ struct SdlPlatform::Impl {
         }
     }
 
-    engine::Vec2 FromWindow(int x, int y) const {
-        return viewport.WindowToLogical(Point(static_cast<float>(x), static_cast<float>(y)));
+    void ToggleFullScreen() {
+        if (!window) {
+            return;
+        }
+        const bool full = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0U;
+        // The desktop's own resolution: changing the display's mode would upset every other
+        // window, and leaving it gives the window back its size and place.
+        const Uint32 mode = full ? 0U : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP);
+        if (SDL_SetWindowFullscreen(window.get(), mode) != 0) {
+            engine::Debug::LogWarning(std::string("The window cannot change to or from full "
+                                                  "screen: ") +
+                                      SDL_GetError());
+        }
     }
 
     void OnEvent(const SDL_Event& e, WindowEvents& out) {
@@ -176,30 +200,15 @@ struct SdlPlatform::Impl {
                 OnWindowEvent(e.window, out);
                 break;
             case SDL_MOUSEMOTION:
-                if (e.motion.which != SDL_TOUCH_MOUSEID) {
-                    input.MouseMoved(FromWindow(e.motion.x, e.motion.y));
-                }
-                break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
-                if (e.button.which != SDL_TOUCH_MOUSEID) {
-                    input.MouseButton(e.button.button, e.type == SDL_MOUSEBUTTONDOWN,
-                                      FromWindow(e.button.x, e.button.y));
-                }
-                break;
             case SDL_MOUSEWHEEL:
-                if (e.wheel.which != SDL_TOUCH_MOUSEID) {
-                    const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0F : 1.0F;
-                    // SDL's y grows away from the user; ours grows down the page.
-                    input.Wheel(-e.wheel.preciseY * flip * kWheelStep);
-                }
-                break;
             case SDL_KEYDOWN:
-                // A held arrow walks on; a held letter presses its button once.
-                if (e.key.repeat == 0 || IsArrow(e.key.keysym.sym)) {
-                    const auto mod = static_cast<unsigned>(e.key.keysym.mod);
-                    input.Key(
-                        {KeyName(e.key.keysym), (mod & KMOD_CTRL) != 0U, (mod & KMOD_SHIFT) != 0U});
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP:
+                if (FeedInput(e, viewport, input) == WindowRequest::ToggleFullScreen) {
+                    ToggleFullScreen();
                 }
                 break;
             case SDL_CONTROLLERDEVICEADDED:
@@ -209,23 +218,6 @@ struct SdlPlatform::Impl {
                     gamepads->OnEvent(e, input);
                 }
                 break;
-            case SDL_FINGERDOWN:
-            case SDL_FINGERMOTION:
-            case SDL_FINGERUP: {
-                if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) {
-                    break;
-                }
-                const engine::Vec2 at = viewport.NormalizedToLogical({e.tfinger.x, e.tfinger.y});
-                const auto finger = static_cast<std::int64_t>(e.tfinger.fingerId);
-                if (e.type == SDL_FINGERDOWN) {
-                    input.FingerDown(finger, at);
-                } else if (e.type == SDL_FINGERMOTION) {
-                    input.FingerMoved(finger, at);
-                } else {
-                    input.FingerUp(finger, at);
-                }
-                break;
-            }
             case SDL_RENDER_TARGETS_RESET:
             case SDL_RENDER_DEVICE_RESET:
                 renderer->ResetTextures();
@@ -251,15 +243,14 @@ bool OpenWindow(SdlPlatform::Impl& impl, std::string* reason) {
         width = std::max(1, static_cast<int>(static_cast<float>(width) * shrink));
         height = std::max(1, static_cast<int>(static_cast<float>(height) * shrink));
     }
-    impl.window.reset(SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                       SDL_WINDOWPOS_CENTERED, width, height,
-                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    impl.window.reset(SDL_CreateWindow(
+        o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
     if (!impl.window) {
         *reason = std::string("No window could be opened: ") + SDL_GetError();
         return false;
     }
-    SDL_SetWindowMinimumSize(impl.window.get(), std::max(1, o.width / 4),
-                             std::max(1, o.height / 4));
+    SDL_SetWindowMinimumSize(impl.window.get(), MinimumSide(o.width), MinimumSide(o.height));
     impl.sdlRenderer.reset(SDL_CreateRenderer(
         impl.window.get(), -1,
         SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
@@ -354,6 +345,9 @@ SdlPlatform::WindowEvents SdlPlatform::PumpEvents() {
     while (SDL_PollEvent(&event) != 0) {
         impl_->OnEvent(event, out);
     }
+    if (impl_->placeToSettle) {
+        impl_->SettlePlace();
+    }
     return out;
 }
 
@@ -407,6 +401,66 @@ void SdlPlatform::WaitUntilFrameDue(int targetFrameRate, const engine::FrameActi
             return;
         }
     }
+}
+
+void SdlPlatform::ShowWindow(const std::optional<WindowPlace>& place) {
+    SDL_Window* window = impl_->window.get();
+    if (window == nullptr) {
+        return;
+    }
+    if (place) {
+        SDL_SetWindowSize(window, place->box.width, place->box.height);
+        SDL_SetWindowPosition(window, place->box.x, place->box.y);
+    }
+    SDL_ShowWindow(window);
+    if (place && place->maximized) {
+        SDL_MaximizeWindow(window);  // a window manager maximises only a window it has shown
+    } else if (place) {
+        impl_->placeToSettle = place->box;
+    }
+    impl_->Refit();
+}
+
+std::vector<ScreenBox> SdlPlatform::DisplayAreas() const {
+    std::vector<ScreenBox> areas;
+    if (!impl_->window) {
+        return areas;
+    }
+    const int count = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < count; ++i) {
+        SDL_Rect r{};
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0) {
+            areas.push_back({r.x, r.y, r.w, r.h});
+        }
+    }
+    return areas;
+}
+
+int SdlPlatform::minimumWindowWidth() const {
+    return MinimumSide(impl_->options.width);
+}
+
+int SdlPlatform::minimumWindowHeight() const {
+    return MinimumSide(impl_->options.height);
+}
+
+std::optional<WindowState> SdlPlatform::Window() const {
+    SDL_Window* window = impl_->window.get();
+    if (window == nullptr) {
+        return std::nullopt;
+    }
+    WindowState state;
+    SDL_GetWindowPosition(window, &state.box.x, &state.box.y);
+    SDL_GetWindowSize(window, &state.box.width, &state.box.height);
+    const Uint32 flags = SDL_GetWindowFlags(window);
+    state.maximized = (flags & SDL_WINDOW_MAXIMIZED) != 0U;
+    state.fullScreen = (flags & SDL_WINDOW_FULLSCREEN) != 0U;
+    state.minimized = (flags & SDL_WINDOW_MINIMIZED) != 0U;
+    return state;
+}
+
+void SdlPlatform::ToggleFullScreen() {
+    impl_->ToggleFullScreen();
 }
 
 std::optional<PixelImage> SdlPlatform::Capture() {

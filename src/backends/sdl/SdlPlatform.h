@@ -4,8 +4,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "backends/sdl/PixelImage.h"
+#include "backends/sdl/WindowPlace.h"
 #include "engine/platform/IAudioOutput.h"
 #include "engine/platform/IInputSource.h"
 #include "engine/platform/IRenderer.h"
@@ -39,6 +41,8 @@ class SdlRenderer;
 // input, and the sound device. SDL is started in Create and everything is released in the
 // destructor. Only one platform should live at a time: SDL itself is process-wide.
 //
+// A window opens hidden, so that it appears where it belongs rather than jumping there:
+//     platform->ShowWindow(place);               // once, before the first frame
 // A frame loop:
 //     auto events = platform->PumpEvents();     // before the engine frame; feeds input()
 //     ... hand focus / pause / quit to the engine ...
@@ -64,6 +68,7 @@ class SdlPlatform {
         std::optional<bool> focus;   // focus gained (true) or lost (false) since last pump
         std::optional<bool> paused;  // minimised / sent to background (true) or back (false)
         bool redraw = false;         // what the window showed is lost (exposed, resized, reset)
+        bool placeChanged = false;   // moved, resized, maximised, restored or made full screen
     };
     // Reads the window's events; call once per frame before the engine's frame.
     WindowEvents PumpEvents();
@@ -77,6 +82,21 @@ class SdlPlatform {
     // wait for the display).
     void WaitForNextFrame(int targetFrameRate, const engine::FrameActivity& activity,
                           bool presented);
+
+    // Shows the window, at `place` if given (else centred at its opening size). The place is
+    // taken as it is: see DisplayAreas to keep it on a screen.
+    void ShowWindow(const std::optional<WindowPlace>& place);
+    // The usable area of each display (without the desktop's panels), the first one first;
+    // none offscreen.
+    std::vector<ScreenBox> DisplayAreas() const;
+    // The smallest size the window may take.
+    int minimumWindowWidth() const;
+    int minimumWindowHeight() const;
+    // What the window covers now and how; none offscreen.
+    std::optional<WindowState> Window() const;
+    // Full screen on the window's display (at the desktop's resolution), or back to the window
+    // it was. Offscreen, nothing.
+    void ToggleFullScreen();
 
     // The last completed frame (the game's pixels, without letterbox bars).
     std::optional<PixelImage> Capture();

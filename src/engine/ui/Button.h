@@ -12,7 +12,8 @@ namespace engine {
 // The tints a button gives its target graphic in each state.
 struct ColorBlock {
     Color normalColor = Color::White();
-    Color highlightedColor{0.96F, 0.96F, 0.96F, 1.0F};
+    // Under a resting mouse: soft, but enough to see on a pale button as on a coloured one.
+    Color highlightedColor{0.9F, 0.9F, 0.9F, 1.0F};
     Color pressedColor{0.78F, 0.78F, 0.78F, 1.0F};
     Color disabledColor{0.78F, 0.78F, 0.78F, 0.5F};
 };
