@@ -7,6 +7,7 @@
 #include "game/bonus/BonusController.h"
 #include "game/controllers/GridController.h"
 #include "game/daily/DailyAlert.h"
+#include "game/settings/SettingsMenu.h"
 
 namespace app {
 
@@ -103,6 +104,11 @@ const std::vector<NamedButton>& NamedButtons() {
          }},
         {"screen:game", [](engine::World& w) { return ButtonNamed(w, "ToGame"); }},
         {"screen:achievements", [](engine::World& w) { return ButtonNamed(w, "ToAchievements"); }},
+        {"settings",
+         [](engine::World&) {
+             numbers::SettingsMenu* menu = numbers::SettingsMenu::Instance();
+             return menu != nullptr ? menu->opener.Get() : nullptr;
+         }},
         {"allBonuses", [](engine::World& w) { return ButtonNamed(w, "AllBonuses"); }},
     };
     return buttons;
@@ -118,6 +124,19 @@ engine::Button* FindButton(engine::World& world, const std::string& name) {
             return nullptr;
         }
         return ButtonNamed(world, "Card" + index);
+    }
+    // The settings panel's rows go by the names the keyboard's focus gives them.
+    if (name.starts_with("settings:")) {
+        numbers::SettingsMenu* menu = numbers::SettingsMenu::Instance();
+        if (menu == nullptr) {
+            return nullptr;
+        }
+        for (const auto& [row, button] : menu->Buttons()) {
+            if (row == name) {
+                return button;
+            }
+        }
+        return nullptr;
     }
     const NamedButton* named = FindNamedButton(name);
     return named != nullptr ? named->find(world) : nullptr;

@@ -39,6 +39,21 @@ struct Languages {
     std::vector<std::string> NotificationDailyBonusBodies;
     std::string AdvertisingPause;
     std::string Rewards;
+    // The settings panel.
+    std::string SettingsTitle;
+    std::string SettingsSound;
+    std::string SettingsMusic;
+    std::string SettingsVibration;
+    std::string SettingsLanguage;
+    std::string SettingsLanguageSystem;
+    std::string SettingsLanguageEnglish;
+    std::string SettingsLanguageRussian;
+    std::string SettingsHighContrast;
+    std::string SettingsUiScale;
+    std::string SettingsSolverHint;
+    std::string SettingsOn;
+    std::string SettingsOff;
+    std::string SettingsClose;
 
     // The text field of that exact name; empty for a list field or an unknown name.
     std::string GetTextById(std::string_view id) const;
@@ -92,7 +107,21 @@ struct Languages {
             engine::JsonField("NotificationDailyBonusTitles", &L::NotificationDailyBonusTitles),
             engine::JsonField("NotificationDailyBonusBodies", &L::NotificationDailyBonusBodies),
             engine::JsonField("AdvertisingPause", &L::AdvertisingPause),
-            engine::JsonField("Rewards", &L::Rewards)};
+            engine::JsonField("Rewards", &L::Rewards),
+            engine::JsonField("SettingsTitle", &L::SettingsTitle),
+            engine::JsonField("SettingsSound", &L::SettingsSound),
+            engine::JsonField("SettingsMusic", &L::SettingsMusic),
+            engine::JsonField("SettingsVibration", &L::SettingsVibration),
+            engine::JsonField("SettingsLanguage", &L::SettingsLanguage),
+            engine::JsonField("SettingsLanguageSystem", &L::SettingsLanguageSystem),
+            engine::JsonField("SettingsLanguageEnglish", &L::SettingsLanguageEnglish),
+            engine::JsonField("SettingsLanguageRussian", &L::SettingsLanguageRussian),
+            engine::JsonField("SettingsHighContrast", &L::SettingsHighContrast),
+            engine::JsonField("SettingsUiScale", &L::SettingsUiScale),
+            engine::JsonField("SettingsSolverHint", &L::SettingsSolverHint),
+            engine::JsonField("SettingsOn", &L::SettingsOn),
+            engine::JsonField("SettingsOff", &L::SettingsOff),
+            engine::JsonField("SettingsClose", &L::SettingsClose)};
     }
 };
 
