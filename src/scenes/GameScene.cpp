@@ -88,16 +88,22 @@ engine::Template TileTemplate() {
                 AddImage(shade, Palette::TileShade, 1.5F).raycastTarget = false;
                 GameObject& digit = MakeRect(&tile, "Digit", {0, 0, s, s});
                 AddText(digit, "", 30.0F, Palette::Digit);
-                // High contrast strikes a locked digit through; the usual look never shows it.
+                // High contrast strikes a locked digit through and dots a hinted tile's corner;
+                // the usual look never shows either.
                 GameObject& stroke = MakeRect(&tile, "Stroke", {s * 0.2F, s / 2 - 2, s * 0.6F, 4});
                 auto& line = AddImage(stroke, ContrastPalette::TileFrame, 2.0F);
                 line.raycastTarget = false;
                 line.set_enabled(false);
+                GameObject& dot = MakeRect(&tile, "Marker", {s - 19, 7, 12, 12});
+                auto& marker = AddImage(dot, ContrastPalette::TileFrame, 6.0F);
+                marker.raycastTarget = false;
+                marker.set_enabled(false);
                 auto& view = tile.AddComponent<numbers::CellView>();
                 view.background = &back;
                 view.colorStartDelete = Palette::DeleteStart;
                 view.colorMidDelete = Palette::DeleteMid;
                 view.stroke = &line;
+                view.marker = &marker;
                 view.shade = &shade;
                 view.contrast = {ContrastPalette::TileFrame, Palette::Tile,
                                  ContrastPalette::Highlight, ContrastPalette::LockedFrame,

@@ -42,7 +42,7 @@ CellLook CellLooks::OnBoard(const CellModel& cell, const CellRecord& record, dou
         return look;
     }
     if (record.IsHighlighted(now)) {
-        look.state = TileState::Highlighted;
+        look.state = record.hinted ? TileState::Hinted : TileState::Highlighted;
         look.backgroundShown = true;
         look.background = palette.highlight;
     }

@@ -8,7 +8,7 @@ namespace numbers {
 
 // What a cell is to the player now; the high-contrast look tells these apart by shape, not
 // only by colour.
-enum class TileState { Live, Highlighted, Locked, Cleared, Fading };
+enum class TileState { Live, Highlighted, Hinted, Locked, Cleared, Fading };
 
 // Everything a tile shows, worked out from a cell, its record and the game time, so that a tile
 // bound to a cell at any moment (scrolled into view mid-animation, say) shows that moment.

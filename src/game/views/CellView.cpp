@@ -65,6 +65,9 @@ void CellView::RestoreUsualLook() {
     if (stroke != nullptr) {
         stroke->set_enabled(false);
     }
+    if (marker != nullptr) {
+        marker->set_enabled(false);
+    }
     if (shade != nullptr) {
         shade->SetActive(true);
     }
@@ -101,12 +104,17 @@ void CellView::ShowContrast(const CellLook& look) {
     engine::Color fill = contrast.fill;
     float digitAlpha = look.digitAlpha;
     bool struck = false;
+    bool marked = false;
     switch (look.state) {
         case TileState::Live:
             break;
         case TileState::Highlighted:
             frame = kSelectedFrame;
             fill = contrast.selectedFill;
+            break;
+        case TileState::Hinted:
+            fill = contrast.selectedFill;
+            marked = true;
             break;
         case TileState::Locked:
             frameColor = contrast.lockedFrame;
@@ -142,6 +150,9 @@ void CellView::ShowContrast(const CellLook& look) {
     if (stroke != nullptr) {
         stroke->set_enabled(struck);
     }
+    if (marker != nullptr) {
+        marker->set_enabled(marked);
+    }
     if (shade != nullptr && shade->activeSelf()) {
         shade->SetActive(false);
     }
@@ -149,7 +160,7 @@ void CellView::ShowContrast(const CellLook& look) {
 
 bool CellView::IsHighlighted() const {
     if (highContrast_) {
-        return shown_.state == TileState::Highlighted;
+        return shown_.state == TileState::Highlighted || shown_.state == TileState::Hinted;
     }
     return background != nullptr && background->enabled();
 }

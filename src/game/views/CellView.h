@@ -26,8 +26,9 @@ class CellView final : public engine::Component,
     engine::Color colorMidDelete = engine::Color::Rgb(0xFF8A65);
 
     // The high-contrast look: the tile's card turns into a frame round the highlight, which
-    // fills the rest; a selected tile's frame is thick, a locked tile's digit is struck
-    // through, and a cleared tile has no card at all, so no state leans on colour alone.
+    // fills the rest; a selected tile's frame is thick, a hinted tile has a dot in its corner,
+    // a locked tile's digit is struck through, and a cleared tile has no card at all, so no
+    // state leans on colour alone.
     struct ContrastColors {
         engine::Color frame = engine::Color::Rgb(0x000000);
         engine::Color fill = engine::Color::Rgb(0xFFFFFF);
@@ -37,7 +38,8 @@ class CellView final : public engine::Component,
         engine::Color stroke = engine::Color::Rgb(0x000000);
     };
     ContrastColors contrast;
-    engine::Ref<engine::Image> stroke;             // over a locked digit, in high contrast only
+    engine::Ref<engine::Image> stroke;  // over a locked digit, in high contrast only
+    engine::Ref<engine::Image> marker;  // the corner dot of a hinted tile, in high contrast only
     engine::Ref<engine::GameObject> shade;         // the soft shade, which high contrast drops
     static constexpr float kFrame = 2.0F;          // a tile's frame in high contrast
     static constexpr float kSelectedFrame = 6.0F;  // a highlighted tile's
