@@ -1,5 +1,7 @@
 #include "game/views/ContrastTheme.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/views/CellView.h"
@@ -64,16 +66,24 @@ void ContrastTheme::Paint(bool on) {
         if (graphic->gameObject().GetComponentInParent<CellView>() != nullptr) {
             continue;  // a tile paints itself
         }
-        for (const auto& [usual, strong] : swaps) {
-            if (SameRgb(graphic->color, usual) && usual.a > 0.0F) {
-                // A shade keeps its share of see-through, a fade in progress its own.
-                const engine::Color shown =
-                    WithAlpha(strong, graphic->color.a * strong.a / usual.a);
-                swapped_.push_back({graphic, graphic->color, shown});
-                graphic->color = shown;
-                break;
-            }
+        // The shade and the ink share their red, green and blue: the exact colour decides
+        // first, and a colour only faded from a usual one (a fade in progress) takes that
+        // one's counterpart at its own share of see-through.
+        const auto exact = std::find_if(swaps.begin(), swaps.end(), [graphic](const auto& swap) {
+            return graphic->color == swap.first;
+        });
+        const auto faded = std::find_if(swaps.begin(), swaps.end(), [graphic](const auto& swap) {
+            return SameRgb(graphic->color, swap.first) && swap.first.a == 1.0F;
+        });
+        if (exact != swaps.end()) {
+            swapped_.push_back({graphic, graphic->color, exact->second});
+        } else if (faded != swaps.end()) {
+            swapped_.push_back(
+                {graphic, graphic->color, WithAlpha(faded->second, graphic->color.a)});
+        } else {
+            continue;
         }
+        graphic->color = swapped_.back().shown;
     }
 }
 
