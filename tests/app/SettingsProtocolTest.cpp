@@ -25,7 +25,7 @@ const std::vector<int> kSettingsBoard = {2, 5, 7, 3, 5, 4, 7, 6, 8,  //
                                          3, 2, 5, 8, 7, 5, 4, 2, 9,  //
                                          8, 4, 2, 9, 8, 4, 1, 4, 7};
 
-std::string Key(const std::string& name, const std::vector<std::string>& mods = {}) {
+std::string PanelKey(const std::string& name, const std::vector<std::string>& mods = {}) {
     Json command = {{"cmd", "key"}, {"key", name}};
     if (!mods.empty()) {
         command["mods"] = mods;
@@ -163,12 +163,12 @@ TEST_F(SettingsProtocol, TheLanguageSwitchesAtOnceHoldsAtTheNextStartAndGivesWay
 TEST_F(SettingsProtocol, KeysOpenWalkChangeAndCloseThePanelAndReachNothingBehindIt) {
     std::vector<std::string> script;
     for (int i = 0; i < 8; ++i) {
-        script.push_back(Key("Tab"));  // restart ... daily, then the gear
+        script.push_back(PanelKey("Tab"));  // restart ... daily, then the gear
     }
-    script.insert(script.end(),
-                  {kState, Key("Return"), Advance(0.3), Key("Tab"), kState, Key("Return"),
-                   Key("Tab"), Key("Tab"), Key("Tab", {"shift"}), kState, Key("A"), Key("Right"),
-                   Key("Escape"), Advance(0.3), kState});
+    script.insert(script.end(), {kState, PanelKey("Return"), Advance(0.3), PanelKey("Tab"), kState,
+                                 PanelKey("Return"), PanelKey("Tab"), PanelKey("Tab"),
+                                 PanelKey("Tab", {"shift"}), kState, PanelKey("A"),
+                                 PanelKey("Right"), PanelKey("Escape"), Advance(0.3), kState});
     const auto r = Run(script);
     ASSERT_EQ(r.size(), 23U);
     const auto at = [&](std::size_t index) -> const Json& { return State(r[index]); };
