@@ -146,6 +146,7 @@ std::optional<LaunchSettings> PrepareLaunch(const Options& options, std::string&
     if (options.lang) {
         settings.config.language = *options.lang == "ruru" ? engine::SystemLanguage::Russian
                                                            : engine::SystemLanguage::English;
+        settings.config.languageGiven = true;
     } else {
         settings.config.language = engine::Application::LanguageFromEnvironment();
     }

@@ -53,6 +53,7 @@
 #include "scenes/LevelDesign.h"
 #include "scenes/Palette.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SettingsPanel.h"
 #include "scenes/StatisticsScreen.h"
 
 namespace scenes {
@@ -91,10 +92,26 @@ engine::Template TileTemplate() {
                 AddImage(shade, Palette::TileShade, 1.5F).raycastTarget = false;
                 GameObject& digit = MakeRect(&tile, "Digit", {0, 0, s, s});
                 AddText(digit, "", 30.0F, Palette::Digit);
+                // High contrast strikes a locked digit through and dots a hinted tile's corner;
+                // the usual look never shows either.
+                GameObject& stroke = MakeRect(&tile, "Stroke", {s * 0.2F, s / 2 - 2, s * 0.6F, 4});
+                auto& line = AddImage(stroke, ContrastPalette::TileFrame, 2.0F);
+                line.raycastTarget = false;
+                line.set_enabled(false);
+                GameObject& dot = MakeRect(&tile, "Marker", {s - 19, 7, 12, 12});
+                auto& marker = AddImage(dot, ContrastPalette::TileFrame, 6.0F);
+                marker.raycastTarget = false;
+                marker.set_enabled(false);
                 auto& view = tile.AddComponent<numbers::CellView>();
                 view.background = &back;
                 view.colorStartDelete = Palette::DeleteStart;
                 view.colorMidDelete = Palette::DeleteMid;
+                view.stroke = &line;
+                view.marker = &marker;
+                view.shade = &shade;
+                view.contrast = {ContrastPalette::TileFrame, Palette::Tile,
+                                 ContrastPalette::Highlight, ContrastPalette::LockedFrame,
+                                 ContrastPalette::Ink,       ContrastPalette::TileFrame};
                 tile.AddComponent<numbers::CellClickController>();
             }};
 }
@@ -376,10 +393,10 @@ TopBarParts BuildTopBar(GameObject& gameScreen, engine::ScreenAnchors& anchors) 
     timer.timer = &AddText(countdown, "", kTopBarCaption, Palette::AccentDark);
     engine::Button& settings = MakeButton(&topBar, "Settings", {350, 27, 50, 50}, "",
                                           Palette::Paper, Palette::Ink, kTopBarCaption);
+    AddIcon(settings.gameObject(), "gear", Palette::Ink);
     engine::Button& toCards = MakeButton(&topBar, "ToAchievements", {408, 22, 124, 60}, "",
                                          Palette::Paper, Palette::Ink, kTopBarCaption);
     Localized(toCards, "Achievement");
-    settings.gameObject().SetActive(false);  // shown once the panel it opens is wired
     return {&toCards, &daily, &settings, &level};
 }
 
@@ -652,6 +669,7 @@ void GameScene::Build(engine::World& world) {
     BuildStatistics(world, canvas, gameScreen, *achievements.screen, anchors);
     engine::Image& finger = BuildEffects(canvas, anchors);
     numbers::Alerts& alerts = BuildAlerts(canvas, *sounds.dialogs, anchors);
+    BuildSettingsPanel(canvas, *topBar.settings, anchors);
     anchors.Fit();
     topBar.daily->onClick.AddPersistentListener(alerts, [&alerts] {
         if (auto* hook = alerts.GetComponent<numbers::TestAlert>()) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <utility>
+
 #include "engine/core/Math.h"
 
 namespace scenes {
@@ -21,6 +24,33 @@ struct Palette {
     static constexpr engine::Color Badge = engine::Color::Rgb(0xEF6F6C);
     static constexpr engine::Color Shadow = engine::Color::Rgb(0x17252A, 0.45F);
     static constexpr engine::Color White = engine::Color::Rgb(0xFFFFFF);
+};
+
+// The high-contrast theme: near-black on white and grey, one bold blue for actions, and tile
+// states told apart by frames and strokes as well as by colour.
+struct ContrastPalette {
+    static constexpr engine::Color Paper = engine::Color::Rgb(0xEBEBEB);
+    static constexpr engine::Color Ink = engine::Color::Rgb(0x000000);
+    static constexpr engine::Color Muted = engine::Color::Rgb(0x3A3A3A);
+    static constexpr engine::Color Accent = engine::Color::Rgb(0x0047AB);
+    static constexpr engine::Color AccentDark = engine::Color::Rgb(0x002D6E);
+    static constexpr engine::Color Highlight = engine::Color::Rgb(0xFFD400);
+    static constexpr engine::Color Badge = engine::Color::Rgb(0xB00020);
+    static constexpr engine::Color Shadow = engine::Color::Rgb(0x000000, 0.7F);
+    static constexpr engine::Color TileFrame = engine::Color::Rgb(0x000000);
+    static constexpr engine::Color LockedFrame = engine::Color::Rgb(0x6E6E6E);
+
+    // Each usual colour of the interface and the one it takes in high contrast.
+    static constexpr std::array<std::pair<engine::Color, engine::Color>, 8> Swaps = {{
+        {Palette::Paper, Paper},
+        {Palette::Ink, Ink},
+        {Palette::Digit, Ink},
+        {Palette::Muted, Muted},
+        {Palette::Accent, Accent},
+        {Palette::AccentDark, AccentDark},
+        {Palette::Badge, Badge},
+        {Palette::Shadow, Shadow},
+    }};
 };
 
 }  // namespace scenes

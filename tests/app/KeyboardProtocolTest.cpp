@@ -111,7 +111,7 @@ TEST_F(KeyboardProtocol, TabWalksEveryButtonAndEnterAndEscapeAnswerDialogsAndScr
             script.push_back(Advance(rest));
         }
     };
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < 10; ++i) {
         keys({Key("Tab")});
         look("tab " + std::to_string(i));
     }
@@ -137,11 +137,12 @@ TEST_F(KeyboardProtocol, TabWalksEveryButtonAndEnterAndEscapeAnswerDialogsAndScr
     };
 
     std::vector<std::string> walked;
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < 10; ++i) {
         walked.push_back(state("tab " + std::to_string(i))["focus"].get<std::string>());
     }
-    EXPECT_EQ(walked, (std::vector<std::string>{"restart", "add", "tip", "bomb", "clear", "undo",
-                                                "daily", "screen:achievements", "restart"}))
+    EXPECT_EQ(walked,
+              (std::vector<std::string>{"restart", "add", "tip", "bomb", "clear", "undo", "daily",
+                                        "settings", "screen:achievements", "restart"}))
         << "every button on the game screen, then round again";
     EXPECT_EQ(state("shift tab")["focus"], "screen:achievements") << "Shift+Tab walks back";
 

@@ -7,6 +7,7 @@
 #include "game/bonus/BonusController.h"
 #include "game/controllers/GridController.h"
 #include "game/daily/DailyAlert.h"
+#include "game/settings/SettingsMenu.h"
 
 namespace app {
 
@@ -58,6 +59,20 @@ engine::Button* Booster(numbers::BonusName name) {
     return bonus != nullptr ? bonus->GetComponent<engine::Button>() : nullptr;
 }
 
+// A row of the settings panel by the name the keyboard's focus gives it.
+engine::Button* SettingsRow(const std::string& name) {
+    numbers::SettingsMenu* menu = numbers::SettingsMenu::Instance();
+    if (menu == nullptr) {
+        return nullptr;
+    }
+    for (const auto& [row, button] : menu->Buttons()) {
+        if (row == name) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
 engine::Button* FromController(engine::Ref<engine::Button> numbers::GridController::*button) {
     numbers::GridController* controller = numbers::GridController::Instance();
     return controller != nullptr ? (controller->*button).Get() : nullptr;
@@ -103,6 +118,20 @@ const std::vector<NamedButton>& NamedButtons() {
          }},
         {"screen:game", [](engine::World& w) { return ButtonNamed(w, "ToGame"); }},
         {"screen:achievements", [](engine::World& w) { return ButtonNamed(w, "ToAchievements"); }},
+        {"settings",
+         [](engine::World&) {
+             numbers::SettingsMenu* menu = numbers::SettingsMenu::Instance();
+             return menu != nullptr ? menu->opener.Get() : nullptr;
+         }},
+        {"settings:sound", [](engine::World&) { return SettingsRow("settings:sound"); }},
+        {"settings:music", [](engine::World&) { return SettingsRow("settings:music"); }},
+        {"settings:vibration", [](engine::World&) { return SettingsRow("settings:vibration"); }},
+        {"settings:language", [](engine::World&) { return SettingsRow("settings:language"); }},
+        {"settings:highContrast",
+         [](engine::World&) { return SettingsRow("settings:highContrast"); }},
+        {"settings:uiScale", [](engine::World&) { return SettingsRow("settings:uiScale"); }},
+        {"settings:solverHint", [](engine::World&) { return SettingsRow("settings:solverHint"); }},
+        {"settings:close", [](engine::World&) { return SettingsRow("settings:close"); }},
         {"allBonuses", [](engine::World& w) { return ButtonNamed(w, "AllBonuses"); }},
         {"dailyPuzzle", [](engine::World& w) { return ButtonNamed(w, "DailyPuzzle"); }},
         {"dailyPuzzle:startOver",

@@ -20,8 +20,12 @@
 #include "game/controllers/GridController.h"
 #include "game/controllers/KeyboardControl.h"
 #include "game/daily_puzzle/DailyPuzzleController.h"
+#include "game/data/PlayerSettings.h"
+#include "game/helpers/AudioSourcePlayer.h"
 #include "game/localization/Res.h"
 #include "game/score/Score.h"
+#include "game/screens/GameManager.h"
+#include "game/settings/SettingsMenu.h"
 #include "game/stats/LevelLabel.h"
 #include "game/stats/PlayClock.h"
 #include "game/stats/PlayStats.h"
@@ -180,6 +184,36 @@ Json Stats() {
             {"timePlayed", numbers::PlayStats::TimePlayedText(seconds, numbers::Res::lang())}};
 }
 
+// The player's settings as the game reads them (a stored value it cannot use reads as its
+// fallback), whether the panel is up, what its rows say, and whether the music plays.
+Json Settings() {
+    using numbers::PlayerSettings;
+    using Row = numbers::SettingsMenu::Row;
+    const numbers::SettingsMenu* menu = numbers::SettingsMenu::Instance();
+    const PlayerSettings::Language language = PlayerSettings::ChosenLanguage();
+    const numbers::GameManager* manager = numbers::GameManager::Instance();
+    const numbers::AudioSourcePlayer* music =
+        manager != nullptr ? manager->sourcePlayer.Get() : nullptr;
+    Json shown = Json::object();
+    for (const Row row : {Row::Sound, Row::Music, Row::Vibration, Row::Language, Row::HighContrast,
+                          Row::UiScale, Row::SolverHint}) {
+        shown[numbers::SettingsMenu::RowName(row)] = numbers::SettingsMenu::ValueText(row);
+    }
+    return {{"open", menu != nullptr && menu->IsOpen()},
+            {"sound", PlayerSettings::Sound()},
+            {"music", PlayerSettings::Music()},
+            {"vibration", PlayerSettings::Vibration()},
+            {"language", language == PlayerSettings::Language::English   ? "en"
+                         : language == PlayerSettings::Language::Russian ? "ru"
+                                                                         : "system"},
+            {"highContrast", PlayerSettings::HighContrast()},
+            {"uiScale", PlayerSettings::UiScale()},
+            {"solverHint", PlayerSettings::SolverHint()},
+            {"shown", shown},
+            {"musicPlaying",
+             music != nullptr && music->source() != nullptr && music->source()->isPlaying()}};
+}
+
 std::string Language(const engine::World& world) {
     const numbers::Res* res = world.FindObjectOfType<numbers::Res>(true);
     return res != nullptr ? res->nameLanguagesFile : std::string();
@@ -252,6 +286,7 @@ const std::vector<Field>& Fields() {
                  {"bar", bar != nullptr && bar->slider != nullptr ? bar->slider->value() : 0.0F}};
          }},
         {"language", [](backends::HeadlessEngine& h) { return Json(Language(h.world())); }},
+        {"settings", [](backends::HeadlessEngine&) { return Settings(); }},
         {"notifications",
          [](backends::HeadlessEngine& h) { return Notifications(h.engine().world()); }},
         {"tutorialStage", [](backends::HeadlessEngine&) { return TutorialStage(); }},

@@ -23,6 +23,8 @@ class Application {
     static Application& Get();  // the running engine's
 
     SystemLanguage systemLanguage = SystemLanguage::English;
+    // The run was told its language (--lang, ?lang=): it wins over the player's stored choice.
+    bool languageGiven = false;
     std::string identifier = "com.numbers.game";
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
     int targetFrameRate = -1;  // -1: the backend's default

@@ -42,6 +42,7 @@ Engine::Engine(EngineConfig config, Backend backend)
     assert(backend_.clock != nullptr);
     application_.identifier = config_.applicationId;
     application_.systemLanguage = config_.language;
+    application_.languageGiven = config_.languageGiven;
     screen_.width = config_.screenWidth;
     screen_.height = config_.screenHeight;
 

@@ -37,6 +37,7 @@ struct EngineConfig {
     std::filesystem::path storePath;
     std::string applicationId = "com.numbers.game";
     SystemLanguage language = SystemLanguage::English;
+    bool languageGiven = false;  // `language` came from the command line, not the system
     int screenWidth = 540;
     int screenHeight = 960;
 };

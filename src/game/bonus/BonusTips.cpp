@@ -19,8 +19,8 @@ TipData BonusTips::Activate(const GridModel& grid, int /*indexCell*/, GridModel*
     if (tiles == nullptr) {
         return {true, {pair->first, 0}, {pair->second, 0}};
     }
-    tiles->Highlight(pair->first);
-    tiles->Highlight(pair->second);
+    tiles->Hint(pair->first);
+    tiles->Hint(pair->second);
     return {true, tiles->KeyAt(pair->first), tiles->KeyAt(pair->second)};
 }
 

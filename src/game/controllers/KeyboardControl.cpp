@@ -12,6 +12,7 @@
 #include "game/controllers/GridController.h"
 #include "game/daily/DailyAlert.h"
 #include "game/daily_puzzle/DailyPuzzleController.h"
+#include "game/settings/SettingsMenu.h"
 #include "game/stats/StatisticsPage.h"
 #include "game/views/BoardTiles.h"
 
@@ -89,7 +90,8 @@ void KeyboardControl::Update() {
 }
 
 void KeyboardControl::Handle(const engine::KeyPress& key) {
-    if (HandleDialog(key)) {
+    // The panel lies over the dialogs too, so it answers first.
+    if (HandleSettings(key) || HandleDialog(key)) {
         return;
     }
     // The daily puzzle's screen is played by touch; a key there only leads back.
@@ -166,6 +168,29 @@ bool KeyboardControl::HandleDialog(const engine::KeyPress& key) {
     return true;
 }
 
+bool KeyboardControl::HandleSettings(const engine::KeyPress& key) {
+    SettingsMenu* menu = SettingsMenu::Instance();
+    if (menu == nullptr || !menu->IsOpen()) {
+        return false;
+    }
+    if (key.name == "Tab") {
+        WalkButtons(key.shift);
+    } else if (IsEnter(key) || key.name == "Space") {
+        Activate();
+    } else if (key.name == "Escape") {
+        menu->Close();
+        // Back where the panel was opened from, so Enter opens it again.
+        if (const engine::Button* gear = menu->opener.Get(); Visible(gear)) {
+            button_ = "settings";
+            focusedButton_ = menu->opener;
+            cell_.reset();
+        } else {
+            DropButton();
+        }
+    }
+    return true;
+}
+
 void KeyboardControl::MoveCell(int step) {
     const BoardTiles* tiles = Board();
     if (tiles == nullptr || tiles->CellCount() == 0) {
@@ -202,6 +227,10 @@ int KeyboardControl::FirstCellInView() const {
 }
 
 std::vector<std::pair<std::string, engine::Button*>> KeyboardControl::Buttons() const {
+    const SettingsMenu* menu = SettingsMenu::Instance();
+    if (menu != nullptr && menu->IsOpen()) {
+        return menu->Buttons();  // only the panel's rows while it is open
+    }
     std::vector<std::pair<std::string, engine::Button*>> buttons = {
         {"restart", restart.Get()},
         {"add", addNumbers.Get()},
@@ -210,6 +239,7 @@ std::vector<std::pair<std::string, engine::Button*>> KeyboardControl::Buttons() 
         {"clear", Booster(BonusName::Clear)},
         {"undo", Booster(BonusName::Undo)},
         {"daily", daily.Get()},
+        {"settings", menu != nullptr ? menu->opener.Get() : nullptr},
         {"screen:achievements", toAchievements.Get()}};
     // The cards' screen: its cards in order, the chest's offer, then the way back.
     if (achievementsScreen != nullptr && achievementsScreen->activeInHierarchy()) {
@@ -317,6 +347,18 @@ const StatisticsPage* KeyboardControl::OpenStatistics() {
 }
 
 void KeyboardControl::KeepFocusValid() {
+    // The panel's rows have the focus only while it is open; once it closes the focus goes
+    // back to the gear.
+    constexpr std::string_view kPanelRow = "settings:";
+    if (const SettingsMenu* menu = SettingsMenu::Instance()) {
+        const bool onRow = button_.starts_with(kPanelRow);
+        if (menu->IsOpen() && !onRow) {
+            DropButton();
+        } else if (!menu->IsOpen() && onRow) {
+            button_ = "settings";
+            focusedButton_ = menu->opener;
+        }
+    }
     if (!button_.empty() && !Visible(focusedButton_.Get())) {
         DropButton();
     }
@@ -339,12 +381,14 @@ void KeyboardControl::ShowRing() {
     }
     std::optional<engine::Rect> target;
     const Alerts* alerts = Alerts::AlertCall();
-    const bool dialog = alerts != nullptr && alerts->IsBusy();
+    const SettingsMenu* menu = SettingsMenu::Instance();
+    const bool panel = menu != nullptr && menu->IsOpen();
+    const bool dialog = !panel && alerts != nullptr && alerts->IsBusy();
     if (!dialog && !button_.empty()) {
         if (const engine::Button* button = focusedButton_.Get()) {
             target = button->transform().WorldRect();
         }
-    } else if (!dialog && cell_) {
+    } else if (!dialog && !panel && cell_) {
         const BoardTiles* tiles = Board();
         const engine::ScrollRect* scroll = BoardScroll();
         if (tiles != nullptr) {

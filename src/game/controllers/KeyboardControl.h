@@ -36,9 +36,9 @@ class KeyboardControl final : public engine::Component {
     // The focused board position; none while a button or nothing has the focus.
     std::optional<int> FocusedCell() const { return cell_; }
     // The focused button's name ("restart", "add", "tip", "bomb", "clear", "undo", "daily",
-    // "screen:achievements"; on the cards' screen "card:N", "allBonuses", "statistics",
-    // "screen:game"; on the statistics page "statistics:back");
-    // empty when none is.
+    // "settings", "screen:achievements"; on the cards' screen "card:N", "allBonuses",
+    // "statistics", "dailyPuzzle", "screen:game"; on the statistics page "statistics:back"; in
+    // the settings panel "settings:" and the row's name); empty when none is.
     const std::string& FocusedButton() const { return button_; }
 
     void Start() override;
@@ -49,6 +49,9 @@ class KeyboardControl final : public engine::Component {
     // A dialog's answer by key; true when a dialog is up, answered or not, so nothing else
     // takes the key.
     bool HandleDialog(const engine::KeyPress& key);
+    // The settings panel by key: Tab walks its rows, Enter or Space changes the focused one,
+    // Escape closes it; true while it is open, so nothing behind it takes the key.
+    bool HandleSettings(const engine::KeyPress& key);
     void MoveCell(int step);
     void WalkButtons(bool backwards);
     void Activate();

@@ -54,6 +54,21 @@ struct Languages {
     // The daily puzzle: its name, "Moves: {0}", "Streak: {0} · best {1}", the start-over
     // button, "Cleared in {0} moves!" and the line that says what to do.
     std::vector<std::string> DailyPuzzle;
+    // The settings panel.
+    std::string SettingsTitle;
+    std::string SettingsSound;
+    std::string SettingsMusic;
+    std::string SettingsVibration;
+    std::string SettingsLanguage;
+    std::string SettingsLanguageSystem;
+    std::string SettingsLanguageEnglish;
+    std::string SettingsLanguageRussian;
+    std::string SettingsHighContrast;
+    std::string SettingsUiScale;
+    std::string SettingsSolverHint;
+    std::string SettingsOn;
+    std::string SettingsOff;
+    std::string SettingsClose;
 
     // The text field of that exact name; empty for a list field or an unknown name.
     std::string GetTextById(std::string_view id) const;
@@ -122,7 +137,21 @@ struct Languages {
             engine::JsonField("NotificationDailyBonusBodies", &L::NotificationDailyBonusBodies),
             engine::JsonField("AdvertisingPause", &L::AdvertisingPause),
             engine::JsonField("Rewards", &L::Rewards),
-            engine::JsonField("DailyPuzzle", &L::DailyPuzzle)};
+            engine::JsonField("DailyPuzzle", &L::DailyPuzzle),
+            engine::JsonField("SettingsTitle", &L::SettingsTitle),
+            engine::JsonField("SettingsSound", &L::SettingsSound),
+            engine::JsonField("SettingsMusic", &L::SettingsMusic),
+            engine::JsonField("SettingsVibration", &L::SettingsVibration),
+            engine::JsonField("SettingsLanguage", &L::SettingsLanguage),
+            engine::JsonField("SettingsLanguageSystem", &L::SettingsLanguageSystem),
+            engine::JsonField("SettingsLanguageEnglish", &L::SettingsLanguageEnglish),
+            engine::JsonField("SettingsLanguageRussian", &L::SettingsLanguageRussian),
+            engine::JsonField("SettingsHighContrast", &L::SettingsHighContrast),
+            engine::JsonField("SettingsUiScale", &L::SettingsUiScale),
+            engine::JsonField("SettingsSolverHint", &L::SettingsSolverHint),
+            engine::JsonField("SettingsOn", &L::SettingsOn),
+            engine::JsonField("SettingsOff", &L::SettingsOff),
+            engine::JsonField("SettingsClose", &L::SettingsClose)};
     }
 };
 

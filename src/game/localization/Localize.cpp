@@ -13,6 +13,12 @@ void Localize::OnEnable() {
     }
 }
 
+void Localize::Refresh() {
+    if (filled_) {
+        SetText(textID);
+    }
+}
+
 std::string Localize::SetText(const std::string& id) {
     std::string value = entry >= 0 ? Res::lang().GetEntryById(id, static_cast<std::size_t>(entry))
                                    : Res::lang().GetTextById(id);

@@ -14,6 +14,9 @@ class Localize final : public engine::Component {
     int entry = -1;
 
     void OnEnable() override;
+    // Fills the label again from the table in use now (a new language); a label not yet
+    // shown fills when it first shows.
+    void Refresh();
 
   private:
     std::string SetText(const std::string& id);

@@ -3,9 +3,12 @@
 #include <optional>
 
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/io/Resources.h"
 #include "game/localization/LanguageFile.h"
+#include "game/localization/Localize.h"
 
 namespace numbers {
 
@@ -21,6 +24,23 @@ std::vector<std::string> Res::GetLanguageKey() {
 void Res::Awake() {
     setUpLanguage();
     loadLanguages();
+    settings_ = std::make_unique<PlayerSettings::Listener>([this] { FollowChoice(); });
+}
+
+void Res::OnDestroy() {
+    settings_.reset();
+}
+
+void Res::FollowChoice() {
+    if (CurrentFile() == nameLanguagesFile) {
+        return;  // another setting changed, or a choice that reads the same file
+    }
+    setUpLanguage();
+    loadLanguages();
+    for (Localize* label : gameObject().world().FindObjectsOfType<Localize>(true)) {
+        label->Refresh();
+    }
+    languageChanged.Raise();
 }
 
 std::string Res::FileFor(engine::SystemLanguage language) {
@@ -32,7 +52,19 @@ std::string Res::FileFor(engine::SystemLanguage language) {
 }
 
 std::string Res::CurrentFile() {
-    return FileFor(engine::Application::Get().systemLanguage);
+    const engine::Application& application = engine::Application::Get();
+    if (!application.languageGiven && engine::World::HasCurrent() &&
+        engine::World::Current().services().store != nullptr) {
+        switch (PlayerSettings::ChosenLanguage()) {
+            case PlayerSettings::Language::English:
+                return "enus";
+            case PlayerSettings::Language::Russian:
+                return "ruru";
+            case PlayerSettings::Language::System:
+                break;
+        }
+    }
+    return FileFor(application.systemLanguage);
 }
 
 void Res::setUpLanguage() {

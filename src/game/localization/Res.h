@@ -6,12 +6,16 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "game/data/PlayerSettings.h"
 #include "game/localization/Languages.h"
 
 namespace numbers {
 
-// Loads the language table of this launch (Russian for Russian, Ukrainian and Belarusian
-// devices, English otherwise) and serves it as Res::lang().
+// Loads the language table of this launch and serves it as Res::lang(): the language the run
+// was told, else the player's choice, else the device's (Russian for Russian, Ukrainian and
+// Belarusian devices, English otherwise). A new choice of the player's loads at once and
+// relabels every localized text.
 class Res final : public engine::Component {
   public:
     class ILanguages {
@@ -35,12 +39,18 @@ class Res final : public engine::Component {
     // The one the running application reads.
     static std::string CurrentFile();
 
+    // Raised after a new language is loaded and the localized labels have followed it.
+    engine::Event<> languageChanged;
+
     void Awake() override;
+    void OnDestroy() override;
 
   private:
+    void FollowChoice();
     void setUpLanguage();
     void loadLanguages();
 
+    std::unique_ptr<PlayerSettings::Listener> settings_;
     static inline std::shared_ptr<const Languages> lang_ = std::make_shared<const Languages>();
 };
 

@@ -19,6 +19,8 @@ void GameManager::PlayMusic() {
     if (sourcePlayer == nullptr) {
         return;
     }
+    // The music follows its own switch, apart from the game's sounds.
+    sourcePlayer->channel = AudioSourcePlayer::Channel::Music;
     if (const auto audio = StaticData::GetAudio()) {
         sourcePlayer->PlayClip(audio->Music);
     }

@@ -1,11 +1,13 @@
 #include "game/utils/Vibration.h"
 
 #include "engine/core/World.h"
+#include "game/data/PlayerSettings.h"
 
 namespace numbers {
 
 void Vibration::Play(engine::HapticStrength type) {
-    if (!engine::World::HasCurrent()) {
+    if (!engine::World::HasCurrent() || engine::World::Current().services().store == nullptr ||
+        !PlayerSettings::Vibration()) {
         return;
     }
     if (engine::IHaptics* haptics = engine::World::Current().services().haptics) {

@@ -4,7 +4,8 @@
 
 namespace numbers {
 
-// The game's three feedback strengths on the phone's haptics (nothing where there is none).
+// The game's three feedback strengths on the phone's haptics (nothing where there is none, or
+// when the player turned the nudges off).
 class Vibration {
   public:
     static void Light(bool isVibration);

@@ -175,7 +175,15 @@ void BoardTiles::Highlight(int position) {
     }
     CellRecord& record = records_[static_cast<std::size_t>(position)];
     record.highlighted = true;
+    record.hinted = false;
     record.highlightEndsAt = CellRecord::kNever;
+}
+
+void BoardTiles::Hint(int position) {
+    Highlight(position);
+    if (position >= 0 && position < CellCount()) {
+        records_[static_cast<std::size_t>(position)].hinted = true;
+    }
 }
 
 void BoardTiles::HighlightForHold(int position) {

@@ -58,6 +58,9 @@ class BoardTiles final : public engine::LayoutGroup {
     // Where the keyed cell is now; none once it has left the board or the board was dealt anew.
     std::optional<int> Find(const CellKey& key) const;
     void Highlight(int position);
+    // Lit as the hint's pair: lit like a choice, and told apart from one in high contrast. A
+    // tap that selects the cell makes it the player's choice.
+    void Hint(int position);
     // The highlight goes after its hold, unless the cell is lit again in between.
     void HighlightForHold(int position);
     void Unhighlight(int position);

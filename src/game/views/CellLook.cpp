@@ -32,14 +32,17 @@ CellLook CellLooks::OnBoard(const CellModel& cell, const CellRecord& record, dou
     if (!cell.IsLive()) {
         look.digitAlpha = kClearedAlpha;
         look.interactable = false;
+        look.state = TileState::Cleared;
         return look;
     }
     if (record.locked) {
         look.digitAlpha = kLockedAlpha;
         look.interactable = false;
+        look.state = TileState::Locked;
         return look;
     }
     if (record.IsHighlighted(now)) {
+        look.state = record.hinted ? TileState::Hinted : TileState::Highlighted;
         look.backgroundShown = true;
         look.background = palette.highlight;
     }
@@ -51,6 +54,7 @@ CellLook CellLooks::Fading(int digit, int column, double sinceRowFade, const Til
     look.digit = digit;
     look.digitAlpha = kClearedAlpha;
     look.interactable = false;
+    look.state = TileState::Fading;
     const double since = sinceRowFade - static_cast<double>(column) * GridModel::kFadeStagger;
     if (since < 0.0) {
         return look;  // still waiting its turn: a cleared cell

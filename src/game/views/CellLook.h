@@ -6,6 +6,10 @@
 
 namespace numbers {
 
+// What a cell is to the player now; the high-contrast look tells these apart by shape, not
+// only by colour.
+enum class TileState { Live, Highlighted, Hinted, Locked, Cleared, Fading };
+
 // Everything a tile shows, worked out from a cell, its record and the game time, so that a tile
 // bound to a cell at any moment (scrolled into view mid-animation, say) shows that moment.
 struct CellLook {
@@ -16,6 +20,7 @@ struct CellLook {
     engine::Color background;
     // Below the cell's place on the layout while the rows above it slide away.
     float offsetY = 0.0F;
+    TileState state = TileState::Live;
 
     bool operator==(const CellLook&) const = default;
 };

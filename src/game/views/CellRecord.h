@@ -22,6 +22,8 @@ struct CellRecord {
 
     std::uint32_t serial = 0;
     bool highlighted = false;
+    // The highlight shows the hint's pair, not the player's own choice.
+    bool hinted = false;
     // A highlight told to go after its hold goes at this game time.
     double highlightEndsAt = kNever;
     // Live but not to be tapped now (the tutorial's cells outside a lesson).

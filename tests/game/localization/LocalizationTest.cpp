@@ -57,9 +57,9 @@ TEST(Localization, LookupsByNameAreExactAndListsGiveNoText) {
     EXPECT_EQ(lang.GetTextById("Restart"), lang.Restart);
     EXPECT_EQ(lang.GetTextById("restart"), "");
     EXPECT_EQ(lang.GetTextById("Tutorial"), "");
-    EXPECT_EQ(numbers::Res::GetLanguageKey().size(), 39U);
+    EXPECT_EQ(numbers::Res::GetLanguageKey().size(), 53U);
     const auto keys = numbers::StaticRes::GetLanguageKey();
-    ASSERT_EQ(keys.size(), 40U);
+    ASSERT_EQ(keys.size(), 54U);
     EXPECT_EQ(keys.front(), "SearchID");
     EXPECT_EQ(numbers::StaticRes::GetTextByKey("Undo"), lang.Undo);
     EXPECT_EQ(numbers::Languages::Entry(lang.Denial, 99), "");
