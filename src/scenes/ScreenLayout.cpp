@@ -26,9 +26,11 @@ constexpr float kNarrowestPanel = 200.0F;
 // times the scale.
 constexpr float kBarPadding = 12.0F;
 constexpr float kBarGap = 10.0F;
-// A side panel's margin and the room between what it stacks.
+// A side panel's margin and the room between what it stacks. Its buttons are a size larger
+// than a phone's bar's: the panel has the room, and a mouse on a far-away screen needs it.
 constexpr float kPanelMargin = 24.0F;
 constexpr float kPanelGap = 16.0F;
+constexpr float kPanelScale = 1.25F;
 // However large the player asks for the bars, the board keeps a view of about four rows.
 constexpr float kLeastBoardView = 240.0F;
 // A scale that does not fit is tried again this much smaller, down to the last one.
@@ -298,8 +300,8 @@ void ScreenLayout::ApplyWide(Vec2 screen, float scale) {
     const Rect rightPanel{column + kDesignWidth, 0, screen.x - column - kDesignWidth, screen.y};
     PlaceBar(*top, leftPanel);
     PlaceBar(*bottom, rightPanel);
-    LayOutColumns(top_, leftPanel, scale, false);
-    LayOutColumns(bottom_, rightPanel, scale, true);
+    LayOutColumns(top_, leftPanel, scale * kPanelScale, false);
+    LayOutColumns(bottom_, rightPanel, scale * kPanelScale, true);
     const float boardWidth = board->transform().size.x;
     PlaceBar(*board, {(screen.x - boardWidth) / 2, kGapUnderTop, boardWidth,
                       screen.y - kBannerHeight - kGapOverBottom - kGapUnderTop});
