@@ -107,11 +107,16 @@ bool ScreenLayout::Shown(const PlacedItem& item) {
     return first != nullptr && first->activeSelf();
 }
 
-std::vector<bool> ScreenLayout::Visibility() const {
-    std::vector<bool> shown;
+std::uint64_t ScreenLayout::Visibility() const {
+    // One bit an item: a bar holds a handful, and this runs every frame.
+    std::uint64_t shown = 0;
+    std::uint64_t bit = 1;
     for (const PlacedBar* bar : {&top_, &bottom_}) {
         for (const PlacedItem& item : bar->items) {
-            shown.push_back(Shown(item));
+            if (Shown(item)) {
+                shown |= bit;
+            }
+            bit <<= 1U;
         }
     }
     return shown;
@@ -131,7 +136,6 @@ void ScreenLayout::Apply() {
     const int percent = numbers::PlayerSettings::UiScale();
     const float scale = static_cast<float>(percent) / 100.0F;
     appliedScreen_ = screen;
-    appliedScale_ = percent;
     appliedVisibility_ = Visibility();
     // The bars live on layers the anchors stretch: those take the screen's size first.
     if (engine::ScreenAnchors* anchors = anchors_.Get()) {

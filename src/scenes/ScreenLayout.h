@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -79,7 +80,7 @@ class ScreenLayout final : public engine::Component {
 
     static PlacedBar Record(const Bar& bar);
     static bool Shown(const PlacedItem& item);
-    std::vector<bool> Visibility() const;
+    std::uint64_t Visibility() const;
 
     void ApplyColumn(engine::Vec2 screen, float scale);
     void ApplyWide(engine::Vec2 screen, float scale);
@@ -104,8 +105,7 @@ class ScreenLayout final : public engine::Component {
 
     // What the last Apply laid out for.
     engine::Vec2 appliedScreen_{0.0F, 0.0F};
-    int appliedScale_ = 0;
-    std::vector<bool> appliedVisibility_;
+    std::uint64_t appliedVisibility_ = 0;
     bool dirty_ = true;
     std::unique_ptr<numbers::PlayerSettings::Listener> settings_;
 };

@@ -75,12 +75,18 @@ class WideScreen : public testing_support::GameSceneFixture {
 
     engine::Rect RectOf(std::string_view name) { return Named(name).transform().WorldRect(); }
 
-    // Every bar button lies whole on the screen, overlaps no other, and is what a finger at
-    // its middle touches.
+    // Every bar button lies whole on the screen, overlaps no other nor the score, and is what a
+    // finger at its middle touches.
     void ExpectEveryButtonTappable(const std::string& where) {
         const engine::Vec2 screen = ScreenSize();
-        std::vector<engine::Rect> seen;
-        for (const std::string& name : kBarButtons) {
+        // The score and its bars are no buttons, but nothing may cover them either.
+        std::vector<engine::Rect> seen = {RectOf("Score"), RectOf("Level"),
+                                          RectOf("AchievementBar")};
+        std::vector<std::string> names = kBarButtons;
+        if (Named("Settings").activeSelf()) {
+            names.emplace_back("Settings");  // once its panel is wired
+        }
+        for (const std::string& name : names) {
             engine::GameObject& button = Named(name);
             const engine::Rect r = button.transform().WorldRect();
             EXPECT_TRUE(r.x >= 0.0F && r.y >= 0.0F && r.x + r.width <= screen.x + 0.01F &&
@@ -91,7 +97,8 @@ class WideScreen : public testing_support::GameSceneFixture {
                 const bool apart =
                     r.x + r.width <= other.x + 0.01F || other.x + other.width <= r.x + 0.01F ||
                     r.y + r.height <= other.y + 0.01F || other.y + other.height <= r.y + 0.01F;
-                EXPECT_TRUE(apart) << where << ": " << name << " overlaps another button";
+                EXPECT_TRUE(apart)
+                    << where << ": " << name << " overlaps another button or the score";
             }
             seen.push_back(r);
             const engine::GameObject* hit = engine::RaycastUi(host->world(), r.Center());
@@ -243,13 +250,21 @@ TEST_F(WideScreen, ALargerUiScaleGrowsTheBarsAndDialogsAndWrapsWhatNoLongerFitsA
     }
 }
 
-TEST_F(WideScreen, ANewScaleIsLaidOutAtOnceAndBackAtTheDesignItIsTheDesignAgain) {
+TEST_F(WideScreen, ANewScaleOrAButtonShownIsLaidOutAtOnceAndTheDesignScaleIsTheDesignAgain) {
     LaunchShaped(540, 960);
     const engine::Rect add = RectOf("Add");
     numbers::PlayerSettings::SetUiScale(175);
     host->Step();
     EXPECT_GT(RectOf("Add").width, add.width * 1.5F);
     ExpectEveryButtonTappable("175%");
+    // A button its wiring shows later gets room of its own, here and in a side panel.
+    Named("Settings").SetActive(true);
+    host->Step();
+    ExpectEveryButtonTappable("175% with settings");
+    Resize(1280, 720);
+    ExpectEveryButtonTappable("175% wide with settings");
+    Resize(540, 960);
+    Named("Settings").SetActive(false);
     numbers::PlayerSettings::SetUiScale(100);
     host->Step();
     EXPECT_TRUE(RectOf("Add") == add);
