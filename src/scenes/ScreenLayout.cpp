@@ -182,9 +182,10 @@ float ScreenLayout::LayOutRows(const PlacedBar& bar, Rect area, float scale, boo
                                bool place) {
     if (design) {
         for (const PlacedItem& item : bar.items) {
-            if (place) {
-                PlaceItem(item, {area.x + item.bounds.x, area.y + item.bounds.y}, 1.0F);
+            if (!place) {
+                break;
             }
+            PlaceItem(item, {area.x + item.bounds.x, area.y + item.bounds.y}, 1.0F);
         }
         return area.height;
     }
