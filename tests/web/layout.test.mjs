@@ -121,10 +121,10 @@ async function checkWide(page, name, viewport) {
   for (const tile of s.board) {
     assert.ok(tile.x > column && tile.x < column + 540, `${name}: tile ${tile.index} in the column`);
   }
-  // No band of the page's black anywhere across: the panels' white meets both edges, and the
-  // board's ground lies between them.
-  for (const y of [20, 480, 880]) {
-    for (const x of [2, column / 2, width - column / 2, width - 2]) {
+  // No band of the page's black anywhere across: the panels' white runs from both edges of
+  // the screen to the board's column (their buttons keep a margin), the board's ground between.
+  for (const y of [4, 480, 956]) {
+    for (const x of [2, column - 2, column + 542, width - 2]) {
       assert.deepEqual(await colourAt(page, x, y, width), WHITE, `${name}: a panel at ${x},${y}`);
     }
   }
