@@ -305,8 +305,10 @@ void ScreenLayout::ApplyWide(Vec2 screen, float scale) {
     const Rect rightPanel{column + kDesignWidth, 0, screen.x - column - kDesignWidth, screen.y};
     PlaceBar(*top, leftPanel);
     PlaceBar(*bottom, rightPanel);
-    LayOutColumns(top_, leftPanel, scale * kPanelScale, false);
-    LayOutColumns(bottom_, rightPanel, scale * kPanelScale, true);
+    // A banner may span the whole bottom edge: the panels stack their buttons above it.
+    const float above = screen.y - kBannerHeight;
+    LayOutColumns(top_, {leftPanel.x, 0, leftPanel.width, above}, scale * kPanelScale, false);
+    LayOutColumns(bottom_, {rightPanel.x, 0, rightPanel.width, above}, scale * kPanelScale, true);
     const float boardWidth = board->transform().size.x;
     PlaceBar(*board, {(screen.x - boardWidth) / 2, kGapUnderTop, boardWidth,
                       screen.y - kBannerHeight - kGapOverBottom - kGapUnderTop});
