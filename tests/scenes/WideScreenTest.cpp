@@ -75,8 +75,8 @@ class WideScreen : public testing_support::GameSceneFixture {
 
     engine::Rect RectOf(std::string_view name) { return Named(name).transform().WorldRect(); }
 
-    // Every bar button lies whole on the screen, overlaps no other nor the score, and is what a
-    // finger at its middle touches.
+    // Every bar button lies whole on the screen above the banner, overlaps no other nor the
+    // score, and is what a finger at its middle touches.
     void ExpectEveryButtonTappable(const std::string& where) {
         const engine::Vec2 screen = ScreenSize();
         // The score and its bars are no buttons, but nothing may cover them either.
@@ -89,8 +89,9 @@ class WideScreen : public testing_support::GameSceneFixture {
         for (const std::string& name : names) {
             engine::GameObject& button = Named(name);
             const engine::Rect r = button.transform().WorldRect();
+            // Clear of the banner's room too, which a strip may fill across the whole screen.
             EXPECT_TRUE(r.x >= 0.0F && r.y >= 0.0F && r.x + r.width <= screen.x + 0.01F &&
-                        r.y + r.height <= screen.y + 0.01F)
+                        r.y + r.height <= screen.y - 60.0F + 0.01F)
                 << where << ": " << name << " at " << r.x << "," << r.y << " " << r.width << "x"
                 << r.height;
             for (const engine::Rect& other : seen) {
@@ -229,9 +230,17 @@ TEST_F(WideScreen, TurningTheWindowToLandscapeAndBackKeepsTheGameAndPutsEverythi
 
 TEST_F(WideScreen, ALargerUiScaleGrowsTheBarsAndDialogsAndWrapsWhatNoLongerFitsARow) {
     for (const int percent : {150, 200}) {
-        for (const bool wide : {false, true}) {
-            const std::string where = std::to_string(percent) + (wide ? "% wide" : "% portrait");
-            LaunchShaped(wide ? 1280 : 540, wide ? 720 : 960, percent);
+        struct Shape {
+            const char* name;
+            double width;
+            double height;
+        };
+        // The barely wide one has narrow panels, which stack their buttons in one tall column.
+        for (const Shape shape : {Shape{"portrait", 540, 960}, Shape{"wide", 1280, 720},
+                                  Shape{"barely wide", 1001, 1000}}) {
+            const bool wide = shape.width > shape.height;
+            const std::string where = std::to_string(percent) + "% " + shape.name;
+            LaunchShaped(shape.width, shape.height, percent);
             EXPECT_GT(RectOf("Add").width, 78.0F * 1.2F) << where << ": the buttons grew";
             if (!wide) {
                 EXPECT_GT(RectOf("Undo").y, RectOf("Restart").y + 78.0F)
