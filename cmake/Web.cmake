@@ -59,7 +59,7 @@ set(NUMBERS_WEB_PAGE ${PROJECT_SOURCE_DIR}/web)
 target_link_options(numbers_web PRIVATE
   -sMODULARIZE=1 -sEXPORT_NAME=createNumbers -sENVIRONMENT=web,worker
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sFETCH=1
-  "-sEXPORTED_FUNCTIONS=['_main','_numbers_command','_numbers_frame','_numbers_visibility','_numbers_focus','_numbers_pointer','_numbers_scroll','_numbers_key','_numbers_redraw','_numbers_resize','_numbers_quit','_malloc','_free']"
+  "-sEXPORTED_FUNCTIONS=['_main','_numbers_command','_numbers_frame','_numbers_visibility','_numbers_focus','_numbers_pointer','_numbers_scroll','_numbers_key','_numbers_redraw','_numbers_resize','_numbers_width','_numbers_quit','_malloc','_free']"
   "-sEXPORTED_RUNTIME_METHODS=['ccall','FS','addRunDependency','removeRunDependency']"
   -lidbfs.js
   "SHELL:--preload-file ${NUMBERS_ASSETS_DIR}/Resources@/assets/Resources"

@@ -5,7 +5,6 @@
 (() => {
   'use strict';
 
-  const GAME_WIDTH = 540;   // the game's screen, in its own units
   const FONT = '"NumbersText", "DejaVu Sans", sans-serif';
 
   const canvas = document.getElementById('game');
@@ -25,20 +24,25 @@
   let game = null;      // the game, once its start-up is done
   let runtime = null;   // the same module from its first moment (saves may come before that)
   let scale = 1;
-  // The game's screen height: 960 at its design shape, taller on a window of a phone's shape,
+  // The game's screen in its own units: 540 x 960 at its design shape, taller on a window of a
+  // phone's shape, wider (with side panels by the board) on a window wider than it is tall,
   // as the game decides.
+  let gameWidth = 540;
   let gameHeight = 960;
 
-  // ---- Layout: the game's portrait screen, as large as the window allows: it fills a phone,
-  // and a wider window letterboxes it.
+  // ---- Layout: the game's screen, as large as the window allows: it fills a phone and a
+  // landscape window, and a shape between the two letterboxes it.
   function layout() {
     const width = window.innerWidth;
     const height = window.innerHeight;
-    if (game) gameHeight = game._numbers_resize(width, height);
-    const fit = Math.min(width / GAME_WIDTH, height / gameHeight);
+    if (game) {
+      gameHeight = game._numbers_resize(width, height);
+      gameWidth = game._numbers_width();
+    }
+    const fit = Math.min(width / gameWidth, height / gameHeight);
     // Rounded, not floored: a phone's shape is the game's to within half a unit, and the
     // canvas should then meet all four edges of the window rather than leave a line bare.
-    const cssWidth = Math.min(width, Math.round(GAME_WIDTH * fit));
+    const cssWidth = Math.min(width, Math.round(gameWidth * fit));
     const cssHeight = Math.min(height, Math.round(gameHeight * fit));
     const ratio = window.devicePixelRatio || 1;
     canvas.style.width = `${cssWidth}px`;
@@ -48,7 +52,7 @@
     // The canvas holds the device's own pixels, so a phone's picture is crisp.
     canvas.width = Math.max(1, Math.round(cssWidth * ratio));
     canvas.height = Math.max(1, Math.round(cssHeight * ratio));
-    scale = canvas.width / GAME_WIDTH;
+    scale = canvas.width / gameWidth;
     tinted.clear();
     if (game) {
       game._numbers_redraw();
@@ -298,7 +302,7 @@
   // which are the same on both axes.
   function at(event) {
     const box = canvas.getBoundingClientRect();
-    const units = GAME_WIDTH / box.width;
+    const units = gameWidth / box.width;
     return [(event.clientX - box.left) * units, (event.clientY - box.top) * units];
   }
   const down = new Set();
@@ -336,7 +340,7 @@
     event.preventDefault();
     const box = canvas.getBoundingClientRect();
     const lines = event.deltaMode === 1 ? 16 : event.deltaMode === 2 ? box.height : 1;
-    game._numbers_scroll(event.deltaY * lines * (GAME_WIDTH / box.width));
+    game._numbers_scroll(event.deltaY * lines * (gameWidth / box.width));
     wake();
   }, { passive: false });
   // Keys go to the game by the browser's names; it answers in SDL's, as on the desktop. A held

@@ -122,7 +122,8 @@ std::unique_ptr<CLI::App> MakeParser(Options& o) {
                o.height = size->second;
            },
            "the screenshot's size (default 540x960); a taller shape, such as a phone's, lays the "
-           "game out taller")
+           "game out taller, and one wider than it is tall puts the bars in panels beside the "
+           "board")
         ->type_name("WxH")
         ->check(
             Takes("WxH with sides from 1 to " + std::to_string(kMaxSide) + ", for example 540x960",

@@ -53,6 +53,7 @@
 #include "scenes/LevelDesign.h"
 #include "scenes/Palette.h"
 #include "scenes/SceneKit.h"
+#include "scenes/ScreenLayout.h"
 #include "scenes/SettingsPanel.h"
 #include "scenes/StatisticsScreen.h"
 
@@ -204,6 +205,10 @@ Panel MakePanel(GameObject& canvas, const std::string& name, const Rect& cardAre
     AddImage(panel, Palette::Shadow);  // dims the board and keeps taps off it
     GameObject& card = MakeRect(&panel, "Card", cardArea);
     AddImage(card, Palette::White, 24.0F);
+    // The player's UI scale grows the card.
+    if (auto* layout = anchors.gameObject().GetComponent<ScreenLayout>()) {
+        layout->AddDialog(panel, card);
+    }
     return {&holder, &panel, &card};
 }
 
@@ -356,9 +361,9 @@ struct AchievementsParts {
 };
 
 // The score, the achievement bar, the daily timer and the way to the cards.
-TopBarParts BuildTopBar(GameObject& gameScreen, engine::ScreenAnchors& anchors) {
+// Where they go on the screen is the ScreenLayout's.
+TopBarParts BuildTopBar(GameObject& gameScreen) {
     GameObject& topBar = MakeRect(&gameScreen, "TopBar", {0, 0, GameScene::kWidth, 104});
-    anchors.Add(topBar, Anchor::Top);
     AddImage(topBar, Palette::Bar);
     GameObject& scoreText = MakeRect(&topBar, "Score", {140, 6, 202, 48});
     AddText(scoreText, "0", 40.0F, Palette::Ink);
@@ -400,13 +405,13 @@ TopBarParts BuildTopBar(GameObject& gameScreen, engine::ScreenAnchors& anchors) 
     return {&toCards, &daily, &settings, &level};
 }
 
-// The scroll view > viewport > grid that holds the tiles. On a tall screen the view takes all
-// the height between the bars, and the grid stays hung from the view's top.
+// The scroll view > viewport > grid that holds the tiles. The ScreenLayout gives the view the
+// height between the bars (or the whole height, beside side panels), and the grid stays hung
+// from the view's top.
 BoardParts BuildBoard(GameObject& canvas, engine::ScreenAnchors& anchors) {
     GameObject& board =
         MakeRect(&canvas, GameScene::kBoardName,
                  {(GameScene::kWidth - kBoardWidth) / 2, kBoardTop, kBoardWidth, kBoardHeight});
-    anchors.Add(board, Anchor::Stretch);
     auto& scroll = board.AddComponent<engine::ScrollRect>();
     GameObject& viewport = MakeRect(&board, "Viewport", {0, 0, kBoardWidth, kBoardHeight});
     anchors.Add(viewport, Anchor::Stretch);
@@ -426,9 +431,8 @@ BoardParts BuildBoard(GameObject& canvas, engine::ScreenAnchors& anchors) {
 }
 
 // Restart, add numbers, the four boosters, and the room left for the banner.
-BottomBarParts BuildBottomBar(GameObject& gameScreen, engine::ScreenAnchors& anchors) {
+BottomBarParts BuildBottomBar(GameObject& gameScreen) {
     GameObject& bottomBar = MakeRect(&gameScreen, "BottomBar", {0, 790, GameScene::kWidth, 110});
-    anchors.Add(bottomBar, Anchor::Bottom);
     AddImage(bottomBar, Palette::Bar);
     engine::Button& restart =
         MakeButton(&bottomBar, "Restart", {12, 16, 78, 78}, "", Palette::Paper, Palette::Ink);
@@ -444,7 +448,6 @@ BottomBarParts BuildBottomBar(GameObject& gameScreen, engine::ScreenAnchors& anc
     numbers::Bonus& undo = MakeBooster(bonuses, "Undo", 261, "undo");
     // Room for the banner, taken once the ad service runs.
     GameObject& banner = MakeRect(&gameScreen, "Spacer", {0, 900, GameScene::kWidth, 60});
-    anchors.Add(banner, Anchor::Bottom);
     AddImage(banner, Palette::Paper);
     banner.SetActive(false);
     return {&restart, &add, &boosters, &tip, &undo, &banner};
@@ -591,6 +594,35 @@ void WireScreens(engine::World& world, GameObject& gameScreen, engine::Button& t
         screens, [&screens, &gameScreen] { screens.ChangeScreenTo(gameScreen); });
 }
 
+// The bars' contents as the layout moves them: the score, its level and its achievement bar
+// go together; stacked in a side panel the score comes first.
+void SetUpLayout(ScreenLayout& layout, engine::ScreenAnchors& anchors,
+                 engine::Button& toAchievements, engine::Button& restart, GameObject& grid,
+                 GameObject& bannerRoom) {
+    GameObject& top = *toAchievements.gameObject().parent();
+    const auto topPart = [&top](const char* name) { return top.FindChild(name); };
+    ScreenLayout::Bar topBar{&top,
+                             {{topPart("Daily")},
+                              {topPart("Score"), topPart("Level"), topPart("AchievementBar")},
+                              {topPart("Settings")},
+                              {topPart("ToAchievements")}},
+                             {1, 0, 3, 2}};
+    GameObject& bottom = *restart.gameObject().parent();
+    GameObject& bonuses = *bottom.FindChild("Bonuses");
+    ScreenLayout::Bar bottomBar{&bottom,
+                                {{bottom.FindChild("Restart")},
+                                 {bottom.FindChild("Add")},
+                                 {bonuses.FindChild("Tip")},
+                                 {bonuses.FindChild("Bomb")},
+                                 {bonuses.FindChild("Clear")},
+                                 {bonuses.FindChild("Undo")}},
+                                {0, 1, 2, 3, 4, 5}};
+    GameObject& board = *grid.parent()->parent();
+    layout.SetUp(anchors, topBar, bottomBar, board, bannerRoom);
+    anchors.Fit();
+    layout.Apply();
+}
+
 // Effects over the screens: the bomb's explosion and the finger that shows moves.
 engine::Image& BuildEffects(GameObject& canvas, engine::ScreenAnchors& anchors) {
     GameObject& effects =
@@ -659,9 +691,10 @@ void GameScene::Build(engine::World& world) {
     anchors.Add(gameScreen, Anchor::Stretch);
     gameScreen.AddComponent<numbers::Screen>();
 
-    const TopBarParts topBar = BuildTopBar(gameScreen, anchors);
+    auto& layout = canvas.AddComponent<ScreenLayout>();
+    const TopBarParts topBar = BuildTopBar(gameScreen);
     const BoardParts board = BuildBoard(canvas, anchors);
-    const BottomBarParts bottomBar = BuildBottomBar(gameScreen, anchors);
+    const BottomBarParts bottomBar = BuildBottomBar(gameScreen);
     const SoundParts sounds = BuildSounds(canvas);
     const AchievementsParts achievements = BuildAchievementsScreen(canvas, anchors);
     DailyPuzzleScreen::Build(canvas, anchors, *achievements.screen);
@@ -670,7 +703,8 @@ void GameScene::Build(engine::World& world) {
     engine::Image& finger = BuildEffects(canvas, anchors);
     numbers::Alerts& alerts = BuildAlerts(canvas, *sounds.dialogs, anchors);
     BuildSettingsPanel(canvas, *topBar.settings, anchors);
-    anchors.Fit();
+    SetUpLayout(layout, anchors, *topBar.toAchievements, *bottomBar.restart, *board.grid,
+                *bottomBar.spacer);
     topBar.daily->onClick.AddPersistentListener(alerts, [&alerts] {
         if (auto* hook = alerts.GetComponent<numbers::TestAlert>()) {
             hook->GetDailyReward();

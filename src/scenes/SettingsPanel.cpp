@@ -12,6 +12,7 @@
 #include "scenes/GameScene.h"
 #include "scenes/Palette.h"
 #include "scenes/SceneKit.h"
+#include "scenes/ScreenLayout.h"
 
 namespace scenes {
 
@@ -96,6 +97,10 @@ void BuildSettingsPanel(GameObject& canvas, engine::Button& gear, engine::Screen
                                        "", Palette::Accent, Palette::White);
     Localized(close.gameObject().GetChild(0), "SettingsClose");
     menu.rows.push_back({Row::Close, &close, nullptr});
+    // Grows with the interface size as the dialogs do.
+    if (auto* layout = anchors.gameObject().GetComponent<ScreenLayout>()) {
+        layout->AddDialog(shade, card);
+    }
 }
 
 }  // namespace scenes

@@ -98,7 +98,7 @@ class TallScreen : public testing_support::GameSceneFixture {
     }
 };
 
-TEST(ScreenShape, APhoneKeepsTheWidthAndTakesItsHeightUpToACapAndADesktopStaysLetterboxed) {
+TEST(ScreenShape, APhoneKeepsTheWidthAndTakesItsHeightUpToACapAndASquareStaysLetterboxed) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Case {
         double width;
@@ -106,7 +106,7 @@ TEST(ScreenShape, APhoneKeepsTheWidthAndTakesItsHeightUpToACapAndADesktopStaysLe
         int logicalHeight;
     };
     for (const Case c : {Case{540, 960, 960}, Case{1080, 1920, 960}, Case{390, 844, 1169},
-                         Case{1280, 800, 960}, Case{540, 1280, 1280}, Case{300, 1000, 1280},
+                         Case{1000, 1000, 960}, Case{540, 1280, 1280}, Case{300, 1000, 1280},
                          Case{0, 0, 960}, Case{-5, 900, 960}, Case{nan, 900, 960}}) {
         const engine::Screen::Size size = engine::Screen::ShapedFor(c.width, c.height);
         EXPECT_EQ(size.width, 540) << c.width << "x" << c.height;

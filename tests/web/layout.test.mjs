@@ -1,7 +1,8 @@
 // The page on a phone and on a desktop: the whole game screen in view at the largest size that
 // fits, crisp at the device's pixel ratio, nothing to scroll, every button on screen. A phone's
-// shape is filled to its edges, the bars at its ends; a desktop's is letterboxed. Each viewport
-// leaves a screenshot in build-web/screenshots/ for a person to look at.
+// shape is filled to its edges, the bars at its ends; a desktop's too, with the bars turned
+// into panels beside the board; a shape between the two is letterboxed. Each viewport leaves
+// a screenshot in build-web/screenshots/ for a person to look at.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdir } from 'node:fs/promises';
@@ -24,14 +25,14 @@ after(async () => {
 const WHITE = [255, 255, 255];      // the bars
 const PAPER = [0xF4, 0xF1, 0xEA];   // the board's ground
 
-// The colour of the canvas at a point in game units.
-const colourAt = (page, x, y) => page.evaluate(([ux, uy]) => {
+// The colour of the canvas at a point in game units (a screen `wide` units across).
+const colourAt = (page, x, y, wide = 540) => page.evaluate(([ux, uy, across]) => {
   const canvas = document.getElementById('game');
-  const units = canvas.width / 540;
+  const units = canvas.width / across;
   const pixel = canvas.getContext('2d').getImageData(Math.round(ux * units),
                                                      Math.round(uy * units), 1, 1).data;
   return [pixel[0], pixel[1], pixel[2]];
-}, [x, y]);
+}, [x, y, wide]);
 
 async function checkLayout(name, options, fills) {
   const context = await browser.newContext(options);
@@ -92,24 +93,73 @@ async function checkLayout(name, options, fills) {
 
 test('a phone shows the whole game in portrait, to its edges', () =>
   checkLayout('phone', PHONE, true));
-test('a desktop letterboxes it', () => checkLayout('desktop', DESKTOP, false));
+test('a window between a phone and a square letterboxes it',
+  () => checkLayout('desktop-narrow', { viewport: { width: 800, height: 900 } }, false));
+
+// Every named button a player needs, on screen, and where the layout says it is.
+const BAR_BUTTONS = ['restart', 'add', 'tip', 'bomb', 'clear', 'undo', 'daily', 'screen:achievements'];
+
+async function checkWide(page, name, viewport) {
+  const box = await page.locator('#game').boundingBox();
+  assert.ok(box.x <= 1 && box.y <= 1 && box.width >= viewport.width - 1 &&
+            box.height >= viewport.height - 1, `${name}: the canvas fills the window: ${JSON.stringify(box)}`);
+  const s = await state(page);
+  const { width, height } = s.screen;
+  assert.ok(s.screen.wide, `${name}: side panels`);
+  assert.equal(height, 960);
+  assert.ok(Math.abs(width / height - viewport.width / viewport.height) < 0.01, `${name}: ${width} wide`);
+  const column = (width - 540) / 2;
+  for (const button of BAR_BUTTONS) {
+    const b = s.buttons[button];
+    assert.ok(b.visible, `${name}: ${button} is shown`);
+    assert.ok(b.x - b.width / 2 >= 0 && b.x + b.width / 2 <= width &&
+              b.y - b.height / 2 >= 0 && b.y + b.height / 2 <= height, `${name}: ${button} on screen`);
+    const left = ['daily', 'screen:achievements'].includes(button);
+    assert.ok(left ? b.x + b.width / 2 <= column : b.x - b.width / 2 >= column + 540,
+              `${name}: ${button} in its side panel: ${JSON.stringify(b)}`);
+  }
+  for (const tile of s.board) {
+    assert.ok(tile.x > column && tile.x < column + 540, `${name}: tile ${tile.index} in the column`);
+  }
+  // No band of the page's black anywhere across: the panels' white runs from both edges of
+  // the screen to the board's column (their buttons keep a margin), the board's ground between.
+  for (const y of [4, 480, 956]) {
+    for (const x of [2, column - 2, column + 542, width - 2]) {
+      assert.deepEqual(await colourAt(page, x, y, width), WHITE, `${name}: a panel at ${x},${y}`);
+    }
+  }
+  assert.deepEqual(await colourAt(page, width / 2, 880, width), PAPER, `${name}: the board's ground`);
+  return s;
+}
+
+test('a desktop puts the bars in panels beside the board, and its buttons work', async () => {
+  const context = await browser.newContext(DESKTOP);
+  const page = await openGame(context, served.url, PLAYER);
+  await readyToPlay(page);
+  const s = await checkWide(page, 'desktop', DESKTOP.viewport);
+  await page.screenshot({ path: join(shotsDir, 'desktop.png') });
+  const cells = s.board.length;
+  const add = await onPage(page, s.buttons.add.x, s.buttons.add.y);
+  await page.mouse.click(add.x, add.y);
+  await waitForState(page, (x) => x.board.length > cells, 'desktop: numbers added');
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
 test('the page follows the window as it resizes', async () => {
   const context = await browser.newContext(DESKTOP);
   const page = await openGame(context, served.url, PLAYER);
   // Tall: the same game, re-fitted, fills the window with its bottom bar at the bottom.
   await page.setViewportSize({ width: 600, height: 1400 });
   await page.waitForTimeout(200);
-  let box = await page.locator('#game').boundingBox();
+  const box = await page.locator('#game').boundingBox();
   assert.ok(Math.abs(box.width - 600) <= 1 && Math.abs(box.height - 1400) <= 1, JSON.stringify(box));
   const tall = (540 * box.height) / box.width;
   assert.deepEqual(await colourAt(page, 535, tall - 168), WHITE, 'the bottom bar followed');
   assert.deepEqual(await colourAt(page, 535, tall - 173), PAPER, 'the board grew to meet it');
-  // Wide again: letterboxed, as laid out at first.
+  // Wide again: the panels come back beside the same board.
   await page.setViewportSize(DESKTOP.viewport);
   await page.waitForTimeout(200);
-  box = await page.locator('#game').boundingBox();
-  assert.ok(Math.abs(box.height - 800) <= 1 && Math.abs(box.width - 450) <= 1, JSON.stringify(box));
-  assert.deepEqual(await colourAt(page, 535, 960 - 168), WHITE, 'the bottom bar came back');
+  await checkWide(page, 'desktop again', DESKTOP.viewport);
   assert.deepEqual(page.errors, []);
   await context.close();
 });

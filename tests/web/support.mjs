@@ -105,11 +105,12 @@ export async function waitForState(page, test, what, timeout = 8000) {
   throw new Error(`waited ${timeout} ms for ${what}; last state: ${JSON.stringify(last)?.slice(0, 400)}`);
 }
 
-// Where a point of the game's screen (540 units wide, as tall as the window's shape makes it)
-// is on the page, in CSS pixels.
+// Where a point of the game's screen (in its units: 540 wide on a phone's shape, wider on a
+// landscape window, as the game reports) is on the page, in CSS pixels.
 export async function onPage(page, x, y) {
   const box = await page.locator('#game').boundingBox();
-  const pixels = box.width / 540;
+  const { screen } = await state(page);
+  const pixels = box.width / screen.width;
   return { x: box.x + x * pixels, y: box.y + y * pixels };
 }
 

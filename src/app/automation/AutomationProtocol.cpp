@@ -150,6 +150,7 @@ AutomationProtocol::AutomationProtocol(backends::HeadlessEngine& host, Screensho
         {"app", [this](const Json& c) { return App(c); }},
         {"ads", [this](const Json& c) { return Ads(c); }},
         {"screenshot", [this](const Json& c) { return TakeScreenshot(c); }},
+        {"resize", [this](const Json& c) { return Resize(c); }},
     };
 }
 
@@ -387,6 +388,25 @@ AutomationProtocol::Json AutomationProtocol::Advance(const Json& command) {
         host_.Step();
     }
     return {{"time", host_.world().time().time()}};
+}
+
+AutomationProtocol::Json AutomationProtocol::Resize(const Json& command) {
+    RefuseWhileHeld();
+    const Json& width = Member(command, "width");
+    const Json& height = Member(command, "height");
+    if (!width.is_number() || !height.is_number() || width.get<double>() <= 0.0 ||
+        height.get<double>() <= 0.0 || width.get<double>() > kMaxDisplaySide ||
+        height.get<double>() > kMaxDisplaySide) {
+        throw Refusal("\"width\" and \"height\" are a display's sides, from 1 to " +
+                      std::to_string(kMaxDisplaySide));
+    }
+    // The game's screen takes the shape as a window of that size gives it.
+    const engine::Screen::Size shaped =
+        engine::Screen::ShapedFor(width.get<double>(), height.get<double>());
+    host_.engine().screen().width = shaped.width;
+    host_.engine().screen().height = shaped.height;
+    host_.StepFrames(kResizeFrames);
+    return {{"width", shaped.width}, {"height", shaped.height}};
 }
 
 AutomationProtocol::Json AutomationProtocol::Clock(const Json& command) {

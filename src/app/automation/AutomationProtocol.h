@@ -46,6 +46,9 @@ class AutomationProtocol {
     // brackets from costing memory before it is refused.
     static constexpr int kMaxNesting = 16;
     static constexpr std::size_t kMaxDragSteps = 1000;
+    // A resize's frames: the one that lays the scene out again, and one that draws it.
+    static constexpr int kResizeFrames = 2;
+    static constexpr double kMaxDisplaySide = 8192.0;
 
   private:
     using Command = std::function<Json(const Json& command)>;
@@ -63,6 +66,7 @@ class AutomationProtocol {
     Json App(const Json& command);
     Json Ads(const Json& command);
     Json TakeScreenshot(const Json& command);
+    Json Resize(const Json& command);
 
     // Scrolls the tile into view if it is not, and gives the point a finger would touch.
     engine::Vec2 TileCentre(int index);

@@ -33,6 +33,7 @@
 #include "game/tutorial/TutorialController.h"
 #include "game/views/BoardTiles.h"
 #include "game/views/CellView.h"
+#include "scenes/ScreenLayout.h"
 
 namespace app {
 
@@ -254,11 +255,28 @@ const std::vector<Field>& Fields() {
              Json buttons = Json::object();
              for (const NamedButton& b : NamedButtons()) {
                  const engine::Button* button = b.find(h.world());
+                 // Where a finger presses it: its middle, as `press` does.
+                 const engine::Rect at =
+                     button != nullptr ? button->transform().WorldRect() : engine::Rect{};
                  buttons[b.name] = {
                      {"interactable", button != nullptr && button->IsInteractable()},
-                     {"visible", button != nullptr && button->gameObject().activeInHierarchy()}};
+                     {"visible", button != nullptr && button->gameObject().activeInHierarchy()},
+                     {"x", at.x + at.width / 2},
+                     {"y", at.y + at.height / 2},
+                     {"width", at.width},
+                     {"height", at.height}};
              }
              return buttons;
+         }},
+        {"screen",
+         [](backends::HeadlessEngine& h) {
+             const engine::Screen& screen = h.engine().screen();
+             const engine::Vec2 size{static_cast<float>(screen.width),
+                                     static_cast<float>(screen.height)};
+             return Json{{"width", screen.width},
+                         {"height", screen.height},
+                         {"wide", scenes::ScreenLayout::IsWide(size)},
+                         {"uiScale", numbers::PlayerSettings::UiScale()}};
          }},
         {"boosters", [](backends::HeadlessEngine&) { return Boosters(); }},
         {"alerts", [](backends::HeadlessEngine&) { return AlertsReport(); }},

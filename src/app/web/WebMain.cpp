@@ -80,6 +80,11 @@ EMSCRIPTEN_KEEPALIVE int numbers_resize(double width, double height) {
     return Game() ? Game()->Resize(width, height) : engine::Screen::kDesignHeight;
 }
 
+// The game's screen width, in game units, since the last numbers_resize.
+EMSCRIPTEN_KEEPALIVE int numbers_width() {
+    return Game() ? Game()->host().engine().screen().width : engine::Screen::kWidth;
+}
+
 EMSCRIPTEN_KEEPALIVE void numbers_quit() {
     if (Game()) {
         Game()->Quit();

@@ -24,6 +24,7 @@ bool TestAdStage::Ensure() {
                                : engine::Vec2{540.0F, 960.0F};
     // A resized window or page re-fits what is shown here; the banner holds to the bottom.
     auto& anchors = root.AddComponent<engine::ScreenAnchors>();
+    anchors.designWidth = t.size.x;
     anchors.designHeight = t.size.y;
     anchors.Add(root, engine::ScreenAnchors::Anchor::Stretch);
     auto& host = root.AddComponent<TestAdHost>();

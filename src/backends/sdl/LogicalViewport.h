@@ -5,7 +5,8 @@
 
 namespace backends::sdl {
 
-// Where the game's logical screen (540 units wide, 960 or more tall) sits in the window:
+// Where the game's logical screen (540 x 960, taller on a phone's shape, wider on a landscape
+// window; see engine::Screen::ShapedFor) sits in the window:
 // scaled uniformly to fit the drawable pixels, centred, with bars on the two spare sides. The
 // window's own coordinates (mouse, touch) are in points, which differ from pixels on HiDPI
 // screens.

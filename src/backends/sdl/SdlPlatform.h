@@ -21,7 +21,8 @@ struct SdlOptions {
     bool offscreen = false;
     // The game's logical size. A window starts at this size (smaller if the screen is), can
     // be resized, and scales the game to fit; its logical screen then takes the window's shape
-    // (see engine::Screen::ShapedFor), with bars only on the sides a wide window leaves spare.
+    // (see engine::Screen::ShapedFor), with bars only on the sides a shape beyond its bounds
+    // leaves spare.
     // HiDPI screens draw at their full pixel density.
     int width = 540;
     int height = 960;

@@ -32,6 +32,12 @@ Screen::Size Screen::ShapedFor(double displayWidth, double displayHeight) {
         !std::isfinite(displayHeight)) {
         return {};
     }
+    if (displayWidth > displayHeight) {
+        const double wide = std::round(kDesignHeight * displayWidth / displayHeight);
+        return {static_cast<int>(std::clamp(wide, static_cast<double>(kDesignHeight),
+                                            static_cast<double>(kWidestWidth))),
+                kDesignHeight};
+    }
     const double tall = std::round(kWidth * displayHeight / displayWidth);
     return {kWidth, static_cast<int>(std::clamp(tall, static_cast<double>(kDesignHeight),
                                                 static_cast<double>(kTallestHeight)))};

@@ -49,11 +49,14 @@ class Screen {
 
     // The game is laid out for 540 x 960. A display of a taller shape (a phone) keeps the
     // width and takes the height its shape gives, so no bars eat its ends, up to the tallest
-    // height a layout still reads well at, beyond which bars come back; a wider one (a
-    // desktop) stays 960 tall and is letterboxed.
+    // height a layout still reads well at, beyond which bars come back. One wider than it is
+    // tall (a desktop, a tablet held sideways) stays 960 tall and takes the width its shape
+    // gives, up to twice the height, for the side panels beside the board; a square one, or
+    // one between a phone's shape and a square, is letterboxed as a phone's screen.
     static constexpr int kWidth = 540;
     static constexpr int kDesignHeight = 960;
     static constexpr int kTallestHeight = 1280;
+    static constexpr int kWidestWidth = 2 * kDesignHeight;
     struct Size {
         int width = kWidth;
         int height = kDesignHeight;
