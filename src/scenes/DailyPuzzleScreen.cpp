@@ -13,11 +13,11 @@
 #include "game/screens/Screen.h"
 #include "game/solver/Solver.h"
 #include "game/views/BoardTiles.h"
-#include "game/views/CellView.h"
 #include "scenes/GameScene.h"
 #include "scenes/LevelDesign.h"
 #include "scenes/Palette.h"
 #include "scenes/SceneKit.h"
+#include "scenes/TileTemplate.h"
 
 namespace scenes {
 
@@ -28,30 +28,6 @@ using Anchor = engine::ScreenAnchors::Anchor;
 
 constexpr float kBoardWidth = 9 * GameScene::kCell + 8 * GameScene::kSpacing + 6;
 constexpr float kBoardTop = 200.0F;
-
-// The board's tile: the game's own card, highlight, shade and digit, without the boosters'
-// gestures, which have no place on this board.
-engine::Template PuzzleTileTemplate() {
-    return {"Cell", [](GameObject& tile) {
-                const float s = GameScene::kCell;
-                tile.transform().size = {s, s};
-                AddImage(tile, Palette::Tile, 12.0F);
-                auto& button = tile.AddComponent<engine::Button>();
-                button.transition = engine::Button::Transition::None;
-                GameObject& highlight = MakeRect(&tile, "Highlight", {0, 0, s, s});
-                auto& back = AddImage(highlight, Palette::Highlight, 12.0F);
-                back.raycastTarget = false;
-                back.set_enabled(false);
-                GameObject& shade = MakeRect(&tile, "Shade", {4, s - 5, s - 8, 3});
-                AddImage(shade, Palette::TileShade, 1.5F).raycastTarget = false;
-                GameObject& digit = MakeRect(&tile, "Digit", {0, 0, s, s});
-                AddText(digit, "", 30.0F, Palette::Digit);
-                auto& view = tile.AddComponent<numbers::CellView>();
-                view.background = &back;
-                view.colorStartDelete = Palette::DeleteStart;
-                view.colorMidDelete = Palette::DeleteMid;
-            }};
-}
 
 engine::Text& Label(GameObject& screen, const std::string& name, const engine::Rect& area,
                     float size, engine::Color color, engine::ScreenAnchors& anchors) {
@@ -133,7 +109,7 @@ void DailyPuzzleScreen::Build(GameObject& canvas, engine::ScreenAnchors& anchors
     tiles.cellSize = {GameScene::kCell, GameScene::kCell};
     tiles.spacing = {GameScene::kSpacing, GameScene::kSpacing};
     tiles.padding = {3, 3, 3, 3};
-    tiles.tileTemplate = PuzzleTileTemplate();
+    tiles.tileTemplate = TileTemplate(TileGestures::None);
 
     engine::Text& message = Label(screen, "Message", {30, 420, GameScene::kWidth - 60, 80}, 22.0F,
                                   Palette::Ink, anchors);

@@ -21,7 +21,6 @@
 #include "game/analytics/AnalyticController.h"
 #include "game/bonus/BonusController.h"
 #include "game/bonus/RewardedAdGate.h"
-#include "game/controllers/CellClickController.h"
 #include "game/controllers/ClickController.h"
 #include "game/controllers/GridController.h"
 #include "game/controllers/KeyboardControl.h"
@@ -48,7 +47,6 @@
 #include "game/stats/LevelLabel.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/views/BoardTiles.h"
-#include "game/views/CellView.h"
 #include "scenes/DailyPuzzleScreen.h"
 #include "scenes/LevelDesign.h"
 #include "scenes/Palette.h"
@@ -56,6 +54,7 @@
 #include "scenes/ScreenLayout.h"
 #include "scenes/SettingsPanel.h"
 #include "scenes/StatisticsScreen.h"
+#include "scenes/TileTemplate.h"
 
 namespace scenes {
 
@@ -74,47 +73,6 @@ numbers::AudioSourcePlayer& MakePlayer(GameObject* parent, const std::string& na
     GameObject& object = MakeRect(parent, name, {0, 0, 0, 0});
     object.AddComponent<engine::AudioSource>();
     return object.AddComponent<numbers::AudioSourcePlayer>();
-}
-
-// A tile: the rounded card (which takes the click), the highlight behind the digit, a soft
-// shade, and the digit as the third child.
-engine::Template TileTemplate() {
-    return {"Cell", [](GameObject& tile) {
-                const float s = GameScene::kCell;
-                tile.transform().size = {s, s};
-                AddImage(tile, Palette::Tile, 12.0F);
-                auto& button = tile.AddComponent<engine::Button>();
-                button.transition = engine::Button::Transition::None;
-                GameObject& highlight = MakeRect(&tile, "Highlight", {0, 0, s, s});
-                auto& back = AddImage(highlight, Palette::Highlight, 12.0F);
-                back.raycastTarget = false;
-                back.set_enabled(false);
-                GameObject& shade = MakeRect(&tile, "Shade", {4, s - 5, s - 8, 3});
-                AddImage(shade, Palette::TileShade, 1.5F).raycastTarget = false;
-                GameObject& digit = MakeRect(&tile, "Digit", {0, 0, s, s});
-                AddText(digit, "", 30.0F, Palette::Digit);
-                // High contrast strikes a locked digit through and dots a hinted tile's corner;
-                // the usual look never shows either.
-                GameObject& stroke = MakeRect(&tile, "Stroke", {s * 0.2F, s / 2 - 2, s * 0.6F, 4});
-                auto& line = AddImage(stroke, ContrastPalette::TileFrame, 2.0F);
-                line.raycastTarget = false;
-                line.set_enabled(false);
-                GameObject& dot = MakeRect(&tile, "Marker", {s - 19, 7, 12, 12});
-                auto& marker = AddImage(dot, ContrastPalette::TileFrame, 6.0F);
-                marker.raycastTarget = false;
-                marker.set_enabled(false);
-                auto& view = tile.AddComponent<numbers::CellView>();
-                view.background = &back;
-                view.colorStartDelete = Palette::DeleteStart;
-                view.colorMidDelete = Palette::DeleteMid;
-                view.stroke = &line;
-                view.marker = &marker;
-                view.shade = &shade;
-                view.contrast = {ContrastPalette::TileFrame, Palette::Tile,
-                                 ContrastPalette::Highlight, ContrastPalette::LockedFrame,
-                                 ContrastPalette::Ink,       ContrastPalette::TileFrame};
-                tile.AddComponent<numbers::CellClickController>();
-            }};
 }
 
 void AddIcon(GameObject& button, const std::string& sprite, engine::Color tint) {
@@ -424,7 +382,7 @@ BoardParts BuildBoard(GameObject& canvas, engine::ScreenAnchors& anchors) {
     tiles.cellSize = {GameScene::kCell, GameScene::kCell};
     tiles.spacing = {GameScene::kSpacing, GameScene::kSpacing};
     tiles.padding = {3, 3, 3, 3};
-    tiles.tileTemplate = TileTemplate();
+    tiles.tileTemplate = TileTemplate(TileGestures::Boosters);
     scroll.set_viewport(&viewport.transform());
     scroll.set_content(&grid.transform());
     return {&grid};
