@@ -145,6 +145,7 @@ TEST_F(SettingsProtocol, TheLanguageSwitchesAtOnceHoldsAtTheNextStartAndGivesWay
     EXPECT_EQ(russian["language"], "ruru") << "the texts switched at once";
     EXPECT_EQ(russian["settings"]["shown"]["language"], "Русский");
     EXPECT_EQ(russian["settings"]["shown"]["sound"], "Вкл.") << "the panel's own texts follow";
+    EXPECT_EQ(russian["level"]["text"], "Уровень 1") << "the top bar's level follows too";
 
     const auto next = Run({kState});
     ASSERT_EQ(next.size(), 1U);
@@ -189,6 +190,7 @@ TEST_F(SettingsProtocol, KeysOpenWalkChangeAndCloseThePanelAndReachNothingBehind
 
 TEST_F(SettingsProtocol, ValuesTheGameCannotUseReadAsTheirDefaultsAndSaySo) {
     extraPrefs = {{"SettingsSound", 7},
+                  {"SettingsMusic", "yes"},
                   {"SettingsLanguage", "klingon"},
                   {"SettingsUiScale", 130},
                   {"SettingsHighContrast", -1}};
@@ -203,12 +205,19 @@ TEST_F(SettingsProtocol, ValuesTheGameCannotUseReadAsTheirDefaultsAndSaySo) {
     for (const Json& line : State(r[0])["log"]) {
         log += line["text"].get<std::string>() + "\n";
     }
-    for (const char* key :
-         {"SettingsSound", "SettingsLanguage", "SettingsUiScale", "SettingsHighContrast"}) {
+    for (const char* key : {"SettingsSound", "SettingsMusic", "SettingsLanguage", "SettingsUiScale",
+                            "SettingsHighContrast"}) {
         EXPECT_NE(log.find(key), std::string::npos) << key << " in\n" << log;
     }
+    EXPECT_TRUE(settings["music"]) << "text where a switch belongs reads as its default";
     EXPECT_GT(State(r[2])["sounds"].size(), State(r[0])["sounds"].size())
         << "the game plays on with its sound on";
+    int soundWarnings = 0;
+    for (const Json& line : State(r[2])["log"]) {
+        soundWarnings +=
+            line["text"].get<std::string>().find("\"SettingsSound\"") != std::string::npos;
+    }
+    EXPECT_EQ(soundWarnings, 1) << "said once, though every sound reads it";
 }
 
 }  // namespace

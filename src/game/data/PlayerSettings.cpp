@@ -1,6 +1,7 @@
 #include "game/data/PlayerSettings.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -49,12 +50,32 @@ void Changed() {
     }
 }
 
+// Settings are read at every use (a nudge, a sound): a value the game cannot use is said once,
+// not at every read.
+void WarnOnce(const std::string& key, const std::string& message) {
+    static std::set<std::string> said;
+    if (said.insert(key + '\n' + message).second) {
+        engine::Debug::LogWarning(message);
+    }
+}
+
+// A value of another kind under the key (text where a number belongs) reads as missing.
+bool HoldsText(const char* key) {
+    constexpr const char* kNone = "\x01";
+    return Store().HasKey(key) && Store().GetString(key, kNone) != kNone;
+}
+
 bool ReadSwitch(const char* key, bool fallback) {
+    const char* fallbackName = fallback ? "on" : "off";
+    if (HoldsText(key)) {
+        WarnOnce(key, std::string("Stored \"") + key + "\" is \"" + Store().GetString(key) +
+                          "\", not 0 or 1; reading it as " + fallbackName);
+        return fallback;
+    }
     const int stored = Store().GetInt(key, fallback ? 1 : 0);
     if (stored != 0 && stored != 1) {
-        engine::Debug::LogWarning(std::string("Stored \"") + key + "\" is " +
-                                  std::to_string(stored) + ", not 0 or 1; reading it as " +
-                                  (fallback ? "on" : "off"));
+        WarnOnce(key, std::string("Stored \"") + key + "\" is " + std::to_string(stored) +
+                          ", not 0 or 1; reading it as " + fallbackName);
         return fallback;
     }
     return stored == 1;
@@ -102,8 +123,8 @@ PlayerSettings::Language PlayerSettings::ChosenLanguage() {
     if (stored == "ru") {
         return Language::Russian;
     }
-    engine::Debug::LogWarning("Stored \"" + std::string(kLanguageKey) + "\" is \"" + stored +
-                              "\", not a language; following the system's");
+    WarnOnce(kLanguageKey, "Stored \"" + std::string(kLanguageKey) + "\" is \"" + stored +
+                               "\", not a language; following the system's");
     return Language::System;
 }
 
@@ -130,10 +151,16 @@ int PlayerSettings::ClampedUiScale(int percent) {
 }
 
 int PlayerSettings::UiScale() {
+    if (HoldsText(kUiScaleKey)) {
+        WarnOnce(kUiScaleKey, "Stored \"" + std::string(kUiScaleKey) + "\" is \"" +
+                                  Store().GetString(kUiScaleKey) +
+                                  "\", not a size; reading it as " + std::to_string(kMinUiScale));
+        return kMinUiScale;
+    }
     const int stored = Store().GetInt(kUiScaleKey, kMinUiScale);
     const int scale = ClampedUiScale(stored);
     if (scale != stored) {
-        engine::Debug::LogWarning("Stored \"" + std::string(kUiScaleKey) + "\" is " +
+        WarnOnce(kUiScaleKey, "Stored \"" + std::string(kUiScaleKey) + "\" is " +
                                   std::to_string(stored) + "; reading it as " +
                                   std::to_string(scale));
     }

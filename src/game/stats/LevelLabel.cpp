@@ -14,6 +14,7 @@ void LevelLabel::Start() {
         events->OnComplete.Subscribe(*this, [this] { Refresh(); });
         events->OnReload.Subscribe(*this, [this] { Refresh(); });
     }
+    settings_ = std::make_unique<PlayerSettings::Listener>([this] { Refresh(); });
 }
 
 void LevelLabel::Refresh() {
