@@ -1,0 +1,201 @@
+#include "game/solver/Solver.h"
+
+#include <array>
+#include <cstddef>
+
+#include "game/solver/LiveSet.h"
+
+namespace numbers::solver {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Move = std::pair<int, int>;
+
+constexpr int kClasses = 5;
+constexpr std::uint64_t kClockEvery = 256;
+
+// An odd count in any class leaves one cell of it that nothing can ever take.
+bool ClassCountsEven(const Board& board) {
+    std::array<int, kClasses + 1> counts{};
+    for (const int digit : board.Digits()) {
+        if (digit > 0) {
+            ++counts[static_cast<std::size_t>(PairClass(digit))];
+        }
+    }
+    for (const int count : counts) {
+        if (count % 2 != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// One search over live-cell sets. Depth-first with an explicit stack: a large board is
+// thousands of pairs deep, more than a small thread stack (the browser's) holds as calls.
+template <class Set, bool kRemember>
+class Search {
+  public:
+    Search(const Board& board, const Limits& limits)
+        : limits_(limits),
+          cells_(static_cast<std::size_t>(board.CellCount())),
+          live_(cells_),
+          failed_(kRemember ? cells_ : 0) {
+        classes_.reserve(cells_);
+        for (int cell = 0; cell < board.CellCount(); ++cell) {
+            classes_.push_back(board.IsLive(cell) ? PairClass(board.Digit(cell)) : 0);
+            if (board.IsLive(cell)) {
+                Put(live_, cell);
+            }
+        }
+    }
+
+    Result Run() {
+        const Clock::time_point start = Clock::now();
+        deadline_ =
+            limits_.maxTime.count() > 0 ? start + limits_.maxTime : Clock::time_point::max();
+        Result result;
+        result.outcome = Explore(result.line);
+        result.statesSearched = states_;
+        result.duration = Clock::now() - start;
+        return result;
+    }
+
+  private:
+    struct Frame {
+        std::size_t begin;  // this set's moves in moves_
+        std::size_t next;
+        std::size_t end;
+    };
+
+    Outcome Explore(std::vector<Move>& line) {
+        ++states_;
+        if (Empty(live_)) {
+            return Outcome::Clears;
+        }
+        std::vector<Frame> frames;
+        frames.push_back(Expand());
+        while (!frames.empty()) {
+            Frame& frame = frames.back();
+            if (frame.next == frame.end) {
+                if constexpr (kRemember) {
+                    failed_.Insert(live_);
+                }
+                moves_.resize(frame.begin);
+                frames.pop_back();
+                if (!frames.empty()) {
+                    Undo(moves_[frames.back().next - 1]);
+                }
+                continue;
+            }
+            const Move move = moves_[frame.next++];
+            Clear(live_, move.first);
+            Clear(live_, move.second);
+            ++states_;
+            if (Empty(live_)) {
+                for (const Frame& f : frames) {
+                    line.push_back(moves_[f.next - 1]);
+                }
+                return Outcome::Clears;
+            }
+            if (OutOfLimits()) {
+                return Outcome::Unknown;
+            }
+            if constexpr (kRemember) {
+                if (failed_.Contains(live_)) {
+                    Undo(move);
+                    continue;
+                }
+            }
+            frames.push_back(Expand());
+        }
+        return Outcome::Stuck;
+    }
+
+    void Undo(const Move& move) {
+        Put(live_, move.first);
+        Put(live_, move.second);
+    }
+
+    bool OutOfLimits() {
+        if (limits_.maxStates > 0 && states_ >= limits_.maxStates) {
+            return true;
+        }
+        return states_ % kClockEvery == 0 && Clock::now() >= deadline_;
+    }
+
+    // The live set's moves, pushed onto moves_: the same pairs as Board::Moves, in one pass.
+    Frame Expand() {
+        const std::size_t begin = moves_.size();
+        int previous = -1;
+        int first = -1;
+        std::array<int, Board::kColumns> above{-1, -1, -1, -1, -1, -1, -1, -1, -1};
+        ForEachLive(live_, [&](int cell) {
+            const int key = classes_[static_cast<std::size_t>(cell)];
+            if (previous >= 0 && classes_[static_cast<std::size_t>(previous)] == key) {
+                moves_.emplace_back(previous, cell);
+            }
+            int& up = above[static_cast<std::size_t>(cell % Board::kColumns)];
+            if (up >= 0 && up != previous && classes_[static_cast<std::size_t>(up)] == key) {
+                moves_.emplace_back(up, cell);
+            }
+            up = cell;
+            first = first < 0 ? cell : first;
+            previous = cell;
+        });
+        if (first != previous && classes_[static_cast<std::size_t>(first)] ==
+                                     classes_[static_cast<std::size_t>(previous)]) {
+            bool seen = false;
+            for (std::size_t i = begin; i < moves_.size() && !seen; ++i) {
+                seen = moves_[i] == Move{first, previous};
+            }
+            if (!seen) {
+                moves_.emplace_back(first, previous);
+            }
+        }
+        return Frame{begin, begin, moves_.size()};
+    }
+
+    Limits limits_;
+    std::size_t cells_;
+    std::vector<int> classes_;
+    Set live_;
+    FailedSets<Set> failed_;
+    std::vector<Move> moves_;
+    std::uint64_t states_ = 0;
+    Clock::time_point deadline_{};
+};
+
+template <bool kRemember>
+Result Run(const Board& board, const Limits& limits) {
+    if (!ClassCountsEven(board)) {
+        return Result{Outcome::Stuck, {}, 1, {}};
+    }
+    const int cells = board.CellCount();
+    if (cells <= 64) {
+        return Search<FixedLiveSet<1>, kRemember>(board, limits).Run();
+    }
+    if (cells <= 128) {
+        return Search<FixedLiveSet<2>, kRemember>(board, limits).Run();
+    }
+    if (cells <= 256) {
+        return Search<FixedLiveSet<4>, kRemember>(board, limits).Run();
+    }
+    return Search<DynamicLiveSet, kRemember>(board, limits).Run();
+}
+
+}  // namespace
+
+Result Solve(const Board& board, const Limits& limits) {
+    return Run<true>(board, limits);
+}
+
+Result SolvePlain(const Board& board, const Limits& limits) {
+    return Run<false>(board, limits);
+}
+
+bool ClearsWithoutAdding(const std::vector<int>& digits, const Limits& limits) {
+    return Solve(Board(digits), limits).outcome == Outcome::Clears;
+}
+
+}  // namespace numbers::solver
