@@ -31,7 +31,8 @@ bool ClassCountsEven(const Board& board) {
     return true;
 }
 
-// One search over live-cell sets. Depth-first with an explicit stack: a large board is
+// One search over live-cell sets; the plain one neither remembers failed sets nor looks for
+// deadlocks. Depth-first with an explicit stack: a large board is
 // thousands of pairs deep, more than a small thread stack (the browser's) holds as calls.
 template <class Set, bool kRemember>
 class Search {
@@ -130,8 +131,15 @@ class Search {
         int previous = -1;
         int first = -1;
         std::array<int, Board::kColumns> above{-1, -1, -1, -1, -1, -1, -1, -1, -1};
+        std::array<int, kClasses + 1> count{};
+        std::array<std::array<int, 2>, kClasses + 1> ends{};
         ForEachLive(live_, [&](int cell) {
             const int key = classes_[static_cast<std::size_t>(cell)];
+            const auto k = static_cast<std::size_t>(key);
+            if (count[k] < 2) {
+                ends[k][static_cast<std::size_t>(count[k])] = cell;
+            }
+            ++count[k];
             if (previous >= 0 && classes_[static_cast<std::size_t>(previous)] == key) {
                 moves_.emplace_back(previous, cell);
             }
@@ -153,7 +161,45 @@ class Search {
                 moves_.emplace_back(first, previous);
             }
         }
+        if (kRemember && Deadlocked(count, ends)) {
+            moves_.resize(begin);
+        }
         return Frame{begin, begin, moves_.size()};
+    }
+
+    // A class left with two cells in different columns must clear them along the row: over
+    // the cells between them or round the ends, once one side is empty. Two such pairs can
+    // never cross, so a pair that crosses that side does it down a column, from a cell inside
+    // to one outside in the same column, before. A class with an odd count inside and no such
+    // column can never empty that side: the board is stuck.
+    bool Deadlocked(const std::array<int, kClasses + 1>& count,
+                    const std::array<std::array<int, 2>, kClasses + 1>& ends) const {
+        for (std::size_t k = 1; k <= kClasses; ++k) {
+            if (count[k] != 2 || ends[k][0] % Board::kColumns == ends[k][1] % Board::kColumns) {
+                continue;
+            }
+            const int from = ends[k][0];
+            const int to = ends[k][1];
+            std::array<int, kClasses + 1> inside{};
+            std::array<std::uint16_t, kClasses + 1> insideColumns{};
+            std::array<std::uint16_t, kClasses + 1> outsideColumns{};
+            ForEachLive(live_, [&](int cell) {
+                const auto c = static_cast<std::size_t>(classes_[static_cast<std::size_t>(cell)]);
+                const auto bit = static_cast<std::uint16_t>(1U << (cell % Board::kColumns));
+                if (from < cell && cell < to) {
+                    ++inside[c];
+                    insideColumns[c] = static_cast<std::uint16_t>(insideColumns[c] | bit);
+                } else {
+                    outsideColumns[c] = static_cast<std::uint16_t>(outsideColumns[c] | bit);
+                }
+            });
+            for (std::size_t c = 1; c <= kClasses; ++c) {
+                if (inside[c] % 2 != 0 && (insideColumns[c] & outsideColumns[c]) == 0) {
+                    return true;
+                }
+            }
+        }
+        return false;
     }
 
     Limits limits_;

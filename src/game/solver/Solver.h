@@ -86,8 +86,8 @@ struct Result {
 // clear (every pair takes two of one class), and is told at once.
 Result Solve(const Board& board, const Limits& limits = {});
 
-// The same search without its memory: every set is searched again each time it is reached.
-// Kept for the benchmark and for tests as a plain reference.
+// The same search without its memory or its deadlock test: every set is searched again each
+// time it is reached. Kept for the benchmark and for tests as a plain reference.
 Result SolvePlain(const Board& board, const Limits& limits = {});
 
 // True only when a winning line was found within the limits. A board of an odd number of live

@@ -200,6 +200,27 @@ TEST(SolverSearch, AgreesWithABruteForceOnSmallBoards) {
     EXPECT_GT(stuckWithEvenClasses, 10);
 }
 
+// Boards too large for the brute force: the remembered sets and the deadlock test must not
+// change an answer the plain search gives.
+TEST(SolverSearch, AgreesWithThePlainSearchOnLargerBoards) {
+    std::mt19937 random(4242);
+    int clears = 0;
+    for (int round = 0; round < 150; ++round) {
+        std::vector<int> start = RandomDigits(random, 18, 1, 9);
+        for (std::size_t i = 0; i + 1 < start.size(); i += 2) {
+            start[i + 1] = random() % 2 == 0 ? start[i] : 10 - start[i];
+        }
+        std::shuffle(start.begin(), start.end(), random);
+        const solver::Board board(start);
+        const solver::Result result = solver::Solve(board);
+        const solver::Result plain = solver::SolvePlain(board);
+        ASSERT_EQ(result.outcome, plain.outcome) << testing::PrintToString(start);
+        clears += result.outcome == solver::Outcome::Clears ? 1 : 0;
+    }
+    EXPECT_GT(clears, 20);
+    EXPECT_LT(clears, 130);
+}
+
 TEST(SolverSearch, ClassCountsThatCanNeverPair) {
     const struct {
         std::vector<int> digits;
@@ -236,17 +257,17 @@ TEST(SolverSearch, ColumnPairsReachAcrossClearedCells) {
 }
 
 // Even classes but no way through: the search must look at thousands of sets to be sure.
-const std::vector<int> kHardStuck{1, 5, 7, 5, 4, 4, 1, 9, 9, 9, 2, 8,
-                                  9, 7, 8, 2, 9, 3, 6, 1, 4, 1, 7, 9};
+const std::vector<int> kHardStuck{7, 1, 9, 1, 3, 3, 3, 6, 7, 2, 7, 8, 1,
+                                  5, 6, 5, 9, 7, 8, 6, 2, 1, 1, 6, 7, 9};
 
 TEST(SolverSearch, LimitsEndTheSearchAsUnknown) {
     const solver::Board board(kHardStuck);
     const solver::Result full = solver::Solve(board);
     ASSERT_EQ(full.outcome, solver::Outcome::Stuck);
-    ASSERT_GT(full.statesSearched, 1000U);
-    const solver::Result cut = solver::Solve(board, solver::Limits{{}, 500});
+    ASSERT_GT(full.statesSearched, 5000U);
+    const solver::Result cut = solver::Solve(board, solver::Limits{{}, 2000});
     EXPECT_EQ(cut.outcome, solver::Outcome::Unknown);
-    EXPECT_LE(cut.statesSearched, 500U);
+    EXPECT_LE(cut.statesSearched, 2000U);
     EXPECT_TRUE(cut.line.empty());
     // A search cut short must not leave sets it had not finished marked as failed.
     EXPECT_EQ(solver::Solve(board, solver::Limits{{}, 0}).statesSearched, full.statesSearched);
