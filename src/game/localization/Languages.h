@@ -39,6 +39,9 @@ struct Languages {
     std::vector<std::string> NotificationDailyBonusBodies;
     std::string AdvertisingPause;
     std::string Rewards;
+    // The look-ahead hint's "no pairs": nothing clears the board by pairs alone from here.
+    std::string NoClearingPairAdd;
+    std::string NoClearingPairRestart;
 
     // The text field of that exact name; empty for a list field or an unknown name.
     std::string GetTextById(std::string_view id) const;
@@ -92,7 +95,9 @@ struct Languages {
             engine::JsonField("NotificationDailyBonusTitles", &L::NotificationDailyBonusTitles),
             engine::JsonField("NotificationDailyBonusBodies", &L::NotificationDailyBonusBodies),
             engine::JsonField("AdvertisingPause", &L::AdvertisingPause),
-            engine::JsonField("Rewards", &L::Rewards)};
+            engine::JsonField("Rewards", &L::Rewards),
+            engine::JsonField("NoClearingPairAdd", &L::NoClearingPairAdd),
+            engine::JsonField("NoClearingPairRestart", &L::NoClearingPairRestart)};
     }
 };
 
