@@ -81,7 +81,8 @@ class UsageFormatter : public CLI::Formatter {
                "       numbers --headless --script FILE|- [options]  play by commands "
                "(docs/automation.md)\n"
                "       numbers --headless --bot --moves N [options]  soak: random play, checked\n"
-               "       numbers --solve FILE|- [--time-limit S]       does a stored board clear?\n";
+               "       numbers --solve FILE|- [--time-limit S]       does a stored board clear?\n"
+               "       numbers --measure-levels DIR                  the levels measured\n";
     }
 };
 
@@ -152,6 +153,9 @@ std::unique_ptr<CLI::App> MakeParser(Options& o) {
     text("--solve", o.solve, "FILE|-",
          "whether a board text (as the store keeps it; - for standard input) clears without "
          "adding numbers: exit 0 it clears, 1 it cannot, 3 the time ran out, 2 not a board");
+    text("--measure-levels", o.measureLevels, "DIR",
+         "deal 1,000 boards of every level from 0 to 100, solve them, and write levels.md and "
+         "levels.svg to DIR (docs/ in the source tree)");
     app->add_option_function<std::string>(
            "--time-limit", [&o](const std::string& v) { o.timeLimit = Seconds(v); },
            "with --solve: seconds to search before answering unknown (default 60, 0 for none)")
@@ -191,7 +195,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (result.options.timeLimit && !result.options.solve) {
         result.error = "--time-limit goes with --solve";
     } else if (result.options.solve && (result.options.headless || result.options.screenshot)) {
-        result.error = "--solve only reads a board: it takes no --headless or --screenshot";
+        result.error = "--solve and --measure-levels take no --headless or --screenshot";
     }
     return result;
 }

@@ -13,6 +13,7 @@
 #include "app/SolveCommand.h"
 #include "app/automation/AutomationProtocol.h"
 #include "app/bot/SoakBot.h"
+#include "app/levels/MeasureLevels.h"
 #include "backends/headless/HeadlessEngine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -114,6 +115,9 @@ int main(int argc, char** argv) {
     // Reads a board and nothing of the player's: no data folder, no assets.
     if (options.solve) {
         return app::RunSolve({*options.solve, options.timeLimit}, std::cin, std::cout, std::cerr);
+    }
+    if (options.measureLevels) {
+        return app::RunMeasureLevels(*options.measureLevels, std::cout, std::cerr);
     }
     std::string error;
     const auto settings = app::PrepareLaunch(options, error);

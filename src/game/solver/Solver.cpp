@@ -1,5 +1,6 @@
 #include "game/solver/Solver.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -31,11 +32,17 @@ bool ClassCountsEven(const Board& board) {
     return true;
 }
 
-// One search over live-cell sets; the plain one neither remembers failed sets nor looks for
-// deadlocks. Depth-first with an explicit stack: a large board is
+// The plain search; the solver (remembers failed sets, stops at deadlocks); and the search for
+// the longest line, which remembers but cannot stop at a deadlock (pairs are still playable).
+enum class Mode { Plain, Solve, Longest };
+
+// One search over live-cell sets. Depth-first with an explicit stack: a large board is
 // thousands of pairs deep, more than a small thread stack (the browser's) holds as calls.
-template <class Set, bool kRemember>
+
+template <class Set, Mode kMode>
 class Search {
+    static constexpr bool kRemember = kMode != Mode::Plain;
+
   public:
     Search(const Board& board, const Limits& limits)
         : limits_(limits),
@@ -58,6 +65,7 @@ class Search {
         Result result;
         result.outcome = Explore(result.line);
         result.statesSearched = states_;
+        result.mostPairs = mostPairs_;
         result.duration = Clock::now() - start;
         return result;
     }
@@ -93,6 +101,7 @@ class Search {
             Clear(live_, move.first);
             Clear(live_, move.second);
             ++states_;
+            mostPairs_ = std::max(mostPairs_, static_cast<int>(frames.size()));
             if (Empty(live_)) {
                 for (const Frame& f : frames) {
                     line.push_back(moves_[f.next - 1]);
@@ -161,7 +170,7 @@ class Search {
                 moves_.emplace_back(first, previous);
             }
         }
-        if (kRemember && Deadlocked(count, ends)) {
+        if (kMode == Mode::Solve && Deadlocked(count, ends)) {
             moves_.resize(begin);
         }
         return Frame{begin, begin, moves_.size()};
@@ -209,35 +218,40 @@ class Search {
     FailedSets<Set> failed_;
     std::vector<Move> moves_;
     std::uint64_t states_ = 0;
+    int mostPairs_ = 0;
     Clock::time_point deadline_{};
 };
 
-template <bool kRemember>
+template <Mode kMode>
 Result Run(const Board& board, const Limits& limits) {
-    if (!ClassCountsEven(board)) {
-        return Result{Outcome::Stuck, {}, 1, {}};
+    if (kMode != Mode::Longest && !ClassCountsEven(board)) {
+        return Result{Outcome::Stuck, {}, 1, {}, 0};
     }
     const int cells = board.CellCount();
     if (cells <= 64) {
-        return Search<FixedLiveSet<1>, kRemember>(board, limits).Run();
+        return Search<FixedLiveSet<1>, kMode>(board, limits).Run();
     }
     if (cells <= 128) {
-        return Search<FixedLiveSet<2>, kRemember>(board, limits).Run();
+        return Search<FixedLiveSet<2>, kMode>(board, limits).Run();
     }
     if (cells <= 256) {
-        return Search<FixedLiveSet<4>, kRemember>(board, limits).Run();
+        return Search<FixedLiveSet<4>, kMode>(board, limits).Run();
     }
-    return Search<DynamicLiveSet, kRemember>(board, limits).Run();
+    return Search<DynamicLiveSet, kMode>(board, limits).Run();
 }
 
 }  // namespace
 
 Result Solve(const Board& board, const Limits& limits) {
-    return Run<true>(board, limits);
+    return Run<Mode::Solve>(board, limits);
 }
 
 Result SolvePlain(const Board& board, const Limits& limits) {
-    return Run<false>(board, limits);
+    return Run<Mode::Plain>(board, limits);
+}
+
+Result LongestLine(const Board& board, const Limits& limits) {
+    return Run<Mode::Longest>(board, limits);
 }
 
 bool ClearsWithoutAdding(const std::vector<int>& digits, const Limits& limits) {

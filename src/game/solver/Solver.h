@@ -79,6 +79,8 @@ struct Result {
     // Boards (live-cell sets) the search entered.
     std::uint64_t statesSearched = 0;
     std::chrono::nanoseconds duration{0};
+    // The most pairs any line the search played reached (all of them when it clears).
+    int mostPairs = 0;
 };
 
 // Decides whether the board clears without adding numbers: a depth-first search over live-cell
@@ -89,6 +91,11 @@ Result Solve(const Board& board, const Limits& limits = {});
 // The same search without its memory or its deadlock test: every set is searched again each
 // time it is reached. Kept for the benchmark and for tests as a plain reference.
 Result SolvePlain(const Board& board, const Limits& limits = {});
+
+// The most pairs a player can make on the board before numbers must be added: a full search
+// (no early answer from the class counts), so mostPairs is exact unless the outcome is
+// Unknown. The outcome is the board's, as Solve would give it.
+Result LongestLine(const Board& board, const Limits& limits = {});
 
 // True only when a winning line was found within the limits. A board of an odd number of live
 // cells never clears this way: the game deals 27.

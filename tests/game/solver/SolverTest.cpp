@@ -118,6 +118,23 @@ TEST(SolverLiveSet, PairsDependOnlyOnWhichCellsAreLive) {
     EXPECT_GT(rowsTakenOut, 100) << "the boards must exercise rows taken out";
 }
 
+// The most pairs the game's board allows in a row, trying every pair the game allows.
+int BruteForceMostPairs(const PlayedBoard& played) {
+    int most = 0;
+    const int count = played.grid.CellCount();
+    for (int p = 0; p < count; ++p) {
+        for (int q = p + 1; q < count; ++q) {
+            if (played.grid.Grid[static_cast<std::size_t>(p)].IsLive() &&
+                played.grid.CalculateWithoutDelete(p, q)) {
+                PlayedBoard next = played;
+                next.Play(p, q);
+                most = std::max(most, 1 + BruteForceMostPairs(next));
+            }
+        }
+    }
+    return most;
+}
+
 // Whether the game's board clears by pairs alone, trying every pair the game allows.
 bool BruteForceClears(const PlayedBoard& played) {
     if (played.grid.GetAllActiveCells().empty()) {
@@ -180,6 +197,12 @@ TEST(SolverSearch, AgreesWithABruteForceOnSmallBoards) {
         ASSERT_NE(result.outcome, solver::Outcome::Unknown);
         ASSERT_EQ(result.outcome == solver::Outcome::Clears, expected) << "round " << round;
         ASSERT_EQ(plain.outcome, result.outcome) << "round " << round;
+        if (round % 4 == 0) {
+            const solver::Result longest = solver::LongestLine(board);
+            EXPECT_EQ(longest.outcome, result.outcome) << "round " << round;
+            EXPECT_EQ(longest.mostPairs, BruteForceMostPairs(PlayedBoard(start)))
+                << "round " << round << " " << testing::PrintToString(start);
+        }
         if (expected) {
             ++clears;
             EXPECT_TRUE(LineClearsTheGame(start, result.line))
