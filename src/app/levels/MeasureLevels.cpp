@@ -11,7 +11,7 @@
 #include <sstream>
 #include <thread>
 
-#if defined(__linux__)
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
 #include <sched.h>
 #endif
 
@@ -49,7 +49,7 @@ unsigned Threads(unsigned asked) {
     if (asked > 0) {
         return asked;
     }
-#if defined(__linux__)
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
     cpu_set_t cores;
     if (sched_getaffinity(0, sizeof cores, &cores) == 0) {
         return static_cast<unsigned>(std::max(1, CPU_COUNT(&cores)));

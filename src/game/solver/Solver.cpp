@@ -32,8 +32,9 @@ bool ClassCountsEven(const Board& board) {
     return true;
 }
 
-// The plain search; the solver (remembers failed sets, stops at deadlocks); and the search for
-// the longest line, which remembers but cannot stop at a deadlock (pairs are still playable).
+// The plain search; the solver (remembers failed sets, plays forced pairs alone, stops at
+// deadlocks); and the search for the longest line, which remembers and plays forced pairs alone
+// but cannot stop at a deadlock (pairs are still playable there).
 enum class Mode { Plain, Solve, Longest };
 
 // One search over live-cell sets. Depth-first with an explicit stack: a large board is
@@ -170,10 +171,29 @@ class Search {
                 moves_.emplace_back(first, previous);
             }
         }
+        if constexpr (kMode != Mode::Plain) {
+            KeepOnlyAForcedPair(begin, count);
+        }
         if (kMode == Mode::Solve && Deadlocked(count, ends)) {
             moves_.resize(begin);
         }
         return Frame{begin, begin, moves_.size()};
+    }
+
+    // Whether two cells pair only grows as other cells clear, so any line can play a pair that
+    // holds now first, as long as it pairs those same two cells. A class left with two cells
+    // always pairs them with each other: when they pair now, that one move is all there is to
+    // try, for a clearing line as much as for the longest.
+    void KeepOnlyAForcedPair(std::size_t begin, const std::array<int, kClasses + 1>& count) {
+        for (std::size_t i = begin; i < moves_.size(); ++i) {
+            const int key = classes_[static_cast<std::size_t>(moves_[i].first)];
+            if (count[static_cast<std::size_t>(key)] == 2) {
+                const Move forced = moves_[i];
+                moves_.resize(begin);
+                moves_.push_back(forced);
+                return;
+            }
+        }
     }
 
     // A class left with two cells in different columns must clear them along the row: over

@@ -88,8 +88,9 @@ struct Result {
 // clear (every pair takes two of one class), and is told at once.
 Result Solve(const Board& board, const Limits& limits = {});
 
-// The same search without its memory or its deadlock test: every set is searched again each
-// time it is reached. Kept for the benchmark and for tests as a plain reference.
+// The same search without its memory, its forced pairs or its deadlock test: every set is
+// searched again each time it is reached, and every pair is tried. Kept for the benchmark and for
+// tests as a plain reference.
 Result SolvePlain(const Board& board, const Limits& limits = {});
 
 // The most pairs a player can make on the board before numbers must be added: a full search

@@ -287,10 +287,10 @@ TEST(SolverSearch, LimitsEndTheSearchAsUnknown) {
     const solver::Board board(kHardStuck);
     const solver::Result full = solver::Solve(board);
     ASSERT_EQ(full.outcome, solver::Outcome::Stuck);
-    ASSERT_GT(full.statesSearched, 5000U);
-    const solver::Result cut = solver::Solve(board, solver::Limits{{}, 2000});
+    ASSERT_GT(full.statesSearched, 2000U);
+    const solver::Result cut = solver::Solve(board, solver::Limits{{}, 1000});
     EXPECT_EQ(cut.outcome, solver::Outcome::Unknown);
-    EXPECT_LE(cut.statesSearched, 2000U);
+    EXPECT_LE(cut.statesSearched, 1000U);
     EXPECT_TRUE(cut.line.empty());
     // A search cut short must not leave sets it had not finished marked as failed.
     EXPECT_EQ(solver::Solve(board, solver::Limits{{}, 0}).statesSearched, full.statesSearched);
