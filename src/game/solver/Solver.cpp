@@ -49,7 +49,7 @@ class Search {
         : limits_(limits),
           cells_(static_cast<std::size_t>(board.CellCount())),
           live_(cells_),
-          failed_(kRemember ? cells_ : 0) {
+          failed_(kRemember ? cells_ : 0, limits.maxMemoBytes) {
         classes_.reserve(cells_);
         for (int cell = 0; cell < board.CellCount(); ++cell) {
             classes_.push_back(board.IsLive(cell) ? PairClass(board.Digit(cell)) : 0);

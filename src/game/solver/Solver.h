@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -64,11 +65,14 @@ enum class Outcome {
     Unknown,  // the limits ran out first
 };
 
-// Zero means no limit. Time is checked every few hundred states, so a search may run a little
-// past it.
+// Zero means no limit (for time and states). Time is checked every few hundred states, so a search
+// may run a little past it.
 struct Limits {
     std::chrono::nanoseconds maxTime{0};
     std::uint64_t maxStates = 0;
+    // What the memory of failed sets may take; past it the search goes on without adding to
+    // it (still exact, slower).
+    std::size_t maxMemoBytes = std::size_t{256} << 20U;
 };
 
 struct Result {

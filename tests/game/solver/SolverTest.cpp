@@ -292,6 +292,12 @@ TEST(SolverSearch, LimitsEndTheSearchAsUnknown) {
     EXPECT_EQ(cut.outcome, solver::Outcome::Unknown);
     EXPECT_LE(cut.statesSearched, 1000U);
     EXPECT_TRUE(cut.line.empty());
+    // With no room to remember failed sets the search is slower but gives the same answer.
+    solver::Limits noRoom;
+    noRoom.maxMemoBytes = 1;
+    const solver::Result forgetful = solver::Solve(board, noRoom);
+    EXPECT_EQ(forgetful.outcome, solver::Outcome::Stuck);
+    EXPECT_GT(forgetful.statesSearched, full.statesSearched);
     // A search cut short must not leave sets it had not finished marked as failed.
     EXPECT_EQ(solver::Solve(board, solver::Limits{{}, 0}).statesSearched, full.statesSearched);
 }
