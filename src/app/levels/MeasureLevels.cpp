@@ -143,7 +143,7 @@ std::string LevelsMarkdown(const MeasureRequest& request, const std::vector<Leve
        << " boards dealt by the game's level generator (seeds 1 to " << request.seeds
        << ") and decided by the exact solver, at most " << request.perBoardStates
        << " states searched a board and a question; " << unknown
-       << " answers ran out of that time and count "
+       << " answers ran out of that limit and count "
        << "as unknown. The run took " << std::fixed << std::setprecision(0) << seconds << " s.\n\n"
        << "- **Clears without adding**: the share of dealt boards that a line of pairs clears with "
           "no numbers added. A dealt board has 27 digits and every pair takes two, so one is "
