@@ -5,7 +5,9 @@
 #include <charconv>
 #include <functional>
 #include <limits>
+#include <locale>
 #include <memory>
+#include <sstream>
 
 #include "app/Launch.h"
 
@@ -21,6 +23,25 @@ std::optional<T> WholeNumber(const std::string& text) {
     const char* end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, value);
     if (text.empty() || text[0] == '-' || result.ec != std::errc() || result.ptr != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Seconds from 0 to a million, as digits with at most one decimal point. Read in the classic
+// locale: a player's decimal comma must not change what "2.5" means.
+std::optional<double> Seconds(const std::string& text) {
+    const bool digitsAndPoint = !text.empty() &&
+                                text.find_first_not_of("0123456789.") == std::string::npos &&
+                                std::count(text.begin(), text.end(), '.') <= 1 && text != ".";
+    if (!digitsAndPoint) {
+        return std::nullopt;
+    }
+    std::istringstream in(text);
+    in.imbue(std::locale::classic());
+    double value = 0;
+    in >> value;
+    if (in.fail() || value > 1e6) {
         return std::nullopt;
     }
     return value;
@@ -59,7 +80,9 @@ class UsageFormatter : public CLI::Formatter {
                "       numbers --screenshot FILE.png [options]       draw offscreen, save a PNG\n"
                "       numbers --headless --script FILE|- [options]  play by commands "
                "(docs/automation.md)\n"
-               "       numbers --headless --bot --moves N [options]  soak: random play, checked\n";
+               "       numbers --headless --bot --moves N [options]  soak: random play, checked\n"
+               "       numbers --solve FILE|- [--time-limit S]       does a stored board clear?\n"
+               "       numbers --measure-levels DIR                  the levels measured\n";
     }
 };
 
@@ -128,6 +151,18 @@ std::unique_ptr<CLI::App> MakeParser(Options& o) {
         ->check(
             Takes("WxH with sides from 1 to " + std::to_string(kMaxSide) + ", for example 540x960",
                   [](const std::string& v) { return Size(v).has_value(); }));
+    text("--solve", o.solve, "FILE|-",
+         "whether a board text (as the store keeps it; - for standard input) clears without "
+         "adding numbers: exit 0 it clears, 1 it cannot, 3 the time ran out, 2 not a board");
+    text("--measure-levels", o.measureLevels, "DIR",
+         "deal 1,000 boards of every level from 0 to 100, solve them, and write levels.md and "
+         "levels.svg to DIR (docs/ in the source tree)");
+    app->add_option_function<std::string>(
+           "--time-limit", [&o](const std::string& v) { o.timeLimit = Seconds(v); },
+           "with --solve: seconds to search before answering unknown (default 60, 0 for none)")
+        ->type_name("SECONDS")
+        ->check(Takes("seconds from 0 to 1000000, such as 2.5",
+                      [](const std::string& v) { return Seconds(v).has_value(); }));
     return app;
 }
 
@@ -158,6 +193,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         result.error = "--bot plays by itself: it takes no --script";
     } else if (result.options.moves && !result.options.bot) {
         result.error = "--moves goes with --bot";
+    } else if (result.options.timeLimit && !result.options.solve) {
+        result.error = "--time-limit goes with --solve";
+    } else if (result.options.solve && (result.options.headless || result.options.screenshot)) {
+        result.error = "--solve and --measure-levels take no --headless or --screenshot";
     }
     return result;
 }

@@ -17,8 +17,11 @@ struct Options {
     std::optional<std::string> prefs;   // a JSON file of keys and values for the store
     std::optional<std::string> script;  // with --headless: a file of commands, or "-"
     std::optional<std::string> screenshot;
-    std::optional<long> moves;  // with --bot: how many actions the soak bot takes
-    std::optional<int> frames;  // how many frames to run (window: until closed)
+    std::optional<long> moves;                 // with --bot: how many actions the soak bot takes
+    std::optional<int> frames;                 // how many frames to run (window: until closed)
+    std::optional<std::string> solve;          // a board text file, or "-": solve it and exit
+    std::optional<double> timeLimit;           // with --solve: seconds (0: none)
+    std::optional<std::string> measureLevels;  // a folder for levels.md and levels.svg
     int width = 540;
     int height = 960;
     bool headless = false;

@@ -10,8 +10,10 @@
 #include "app/Launch.h"
 #include "app/LineReader.h"
 #include "app/QuitSignals.h"
+#include "app/SolveCommand.h"
 #include "app/automation/AutomationProtocol.h"
 #include "app/bot/SoakBot.h"
+#include "app/levels/MeasureLevels.h"
 #include "backends/headless/HeadlessEngine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -109,6 +111,13 @@ int main(int argc, char** argv) {
     if (options.version) {
         std::puts(app::VersionText().c_str());
         return EXIT_SUCCESS;
+    }
+    // Reads a board and nothing of the player's: no data folder, no assets.
+    if (options.solve) {
+        return app::RunSolve({*options.solve, options.timeLimit}, std::cin, std::cout, std::cerr);
+    }
+    if (options.measureLevels) {
+        return app::RunMeasureLevels(*options.measureLevels, std::cout, std::cerr);
     }
     std::string error;
     const auto settings = app::PrepareLaunch(options, error);

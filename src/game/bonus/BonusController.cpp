@@ -5,6 +5,7 @@
 #include "engine/core/Saturating.h"
 #include "engine/io/KeyValueStore.h"
 #include "game/alerts/Alerts.h"
+#include "game/controllers/GridController.h"
 #include "game/data/PrefsController.h"
 #include "game/helpers/AudioSourcePlayer.h"
 #include "game/localization/Res.h"
@@ -141,6 +142,12 @@ std::optional<TipData> BonusController::TipFindsPair(Bonus& tip, GridModel* mode
     if (Alerts* alerts = Alerts::AlertCall()) {
         const engine::Ref<Bonus> tipRef(&tip);
         const Languages& lang = Res::lang();
+        // The look-ahead knows more than "no pairs": adding numbers is the way on while the
+        // add button works, and a restart once the board is too long for it.
+        const std::string& text = !bonusTips.NoClearingPair() ? lang.MovesOver
+                                  : model->CellCount() < GridController::kAddNumbersOffAt
+                                      ? lang.NoClearingPairAdd
+                                      : lang.NoClearingPairRestart;
         alerts->CallWithText(
             "",
             [tipRef] {
@@ -148,7 +155,7 @@ std::optional<TipData> BonusController::TipFindsPair(Bonus& tip, GridModel* mode
                     t->SetActive(false);
                 }
             },
-            lang.MovesOver, Languages::Entry(lang.Confirmation, 5), false);
+            text, Languages::Entry(lang.Confirmation, 5), false);
     } else {
         tip.SetActive(false);
     }

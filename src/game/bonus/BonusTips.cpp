@@ -2,13 +2,25 @@
 
 #include "game/bonus/TipSearch.h"
 #include "game/controllers/GridController.h"
+#include "game/data/PlayerSettings.h"
 #include "game/views/BoardTiles.h"
 
 namespace numbers {
 
 TipData BonusTips::Activate(const GridModel& grid, int /*indexCell*/, GridModel* /*newGrid*/,
                             GridController* gridController) {
-    const std::optional<TipPair> pair = FindTipPair(grid);
+    std::optional<TipPair> pair;
+    noClearingPair_ = false;
+    if (PlayerSettings::SolverHint()) {
+        const ClearingPair ahead = FindClearingPair(grid);
+        pair = ahead.pair;
+        noClearingPair_ = ahead.verdict == ClearingPair::Verdict::NoClearingPair;
+        if (ahead.verdict == ClearingPair::Verdict::Unknown) {
+            pair = FindTipPair(grid);
+        }
+    } else {
+        pair = FindTipPair(grid);
+    }
     if (!pair) {
         return {false, {}, {}};
     }

@@ -179,4 +179,27 @@ std::optional<TipPair> FindTipPair(const GridModel& grid) {
     return best;
 }
 
+ClearingPair FindClearingPair(const GridModel& grid, const solver::Limits& limits) {
+    const std::optional<solver::Board> board = solver::Board::FromGrid(grid);
+    if (!board) {
+        return {};
+    }
+    const solver::Result result = solver::Solve(*board, limits);
+    switch (result.outcome) {
+        case solver::Outcome::Clears:
+            // An emptied board has no line and nothing to show.
+            if (result.line.empty()) {
+                return {};
+            }
+            // The line's first pair is played on this very board: its places are positions.
+            return {ClearingPair::Verdict::Clears,
+                    TipPair{result.line.front().first, result.line.front().second}};
+        case solver::Outcome::Stuck:
+            return {ClearingPair::Verdict::NoClearingPair, std::nullopt};
+        case solver::Outcome::Unknown:
+            break;
+    }
+    return {};
+}
+
 }  // namespace numbers

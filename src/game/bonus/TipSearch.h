@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "game/model/GridModel.h"
+#include "game/solver/Solver.h"
 
 namespace numbers {
 
@@ -23,5 +24,23 @@ struct TipPair {
 // cell. Anything else fails every rule, so only those few are put to the board's own test.
 // Positions are places in Grid, which the board keeps equal to each cell's index.
 std::optional<TipPair> FindTipPair(const GridModel& grid);
+
+// The hint that looks ahead: a pair after which the board still clears by pairs alone.
+struct ClearingPair {
+    enum class Verdict {
+        Clears,          // pair is the first of a winning line
+        NoClearingPair,  // no sequence of pairs clears this board: numbers must be added
+        Unknown,         // the search ran out of its limits, or the board is not one it reads
+    };
+    Verdict verdict = Verdict::Unknown;
+    std::optional<TipPair> pair;
+};
+
+// Small enough that a hint never holds up a frame; boards the search cannot decide within it
+// get the plain hint.
+inline constexpr solver::Limits kHintSearchLimits{std::chrono::milliseconds(30), 50000};
+
+ClearingPair FindClearingPair(const GridModel& grid,
+                              const solver::Limits& limits = kHintSearchLimits);
 
 }  // namespace numbers

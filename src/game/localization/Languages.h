@@ -69,6 +69,9 @@ struct Languages {
     std::string SettingsOn;
     std::string SettingsOff;
     std::string SettingsClose;
+    // The look-ahead hint's "no pairs": nothing clears the board by pairs alone from here.
+    std::string NoClearingPairAdd;
+    std::string NoClearingPairRestart;
 
     // The text field of that exact name; empty for a list field or an unknown name.
     std::string GetTextById(std::string_view id) const;
@@ -151,7 +154,9 @@ struct Languages {
             engine::JsonField("SettingsSolverHint", &L::SettingsSolverHint),
             engine::JsonField("SettingsOn", &L::SettingsOn),
             engine::JsonField("SettingsOff", &L::SettingsOff),
-            engine::JsonField("SettingsClose", &L::SettingsClose)};
+            engine::JsonField("SettingsClose", &L::SettingsClose),
+            engine::JsonField("NoClearingPairAdd", &L::NoClearingPairAdd),
+            engine::JsonField("NoClearingPairRestart", &L::NoClearingPairRestart)};
     }
 };
 

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 namespace numbers::solver {
@@ -78,7 +79,11 @@ void ForEachLive(const Set& set, Visit&& visit) {
 template <class Set>
 class FailedSets {
   public:
-    explicit FailedSets(std::size_t cells) : cells_(cells) { Grow(1024); }
+    // Past `budget` bytes the table stops growing and forgets what it would have added: the
+    // search stays exact, only slower, and a long search cannot take the machine's memory.
+    FailedSets(std::size_t cells, std::size_t budget) : cells_(cells), budget_(budget) {
+        Grow(kFirstSlots);
+    }
 
     bool Contains(const Set& set) const {
         for (std::size_t i = Hash(set) & mask_;; i = (i + 1) & mask_) {
@@ -93,6 +98,9 @@ class FailedSets {
 
     void Insert(const Set& set) {
         if ((count_ + 1) * 2 > slots_.size()) {
+            if (slots_.size() * 2 * SlotBytes() > budget_) {
+                return;
+            }
             Grow(slots_.size() * 2);
         }
         Place(set);
@@ -100,6 +108,10 @@ class FailedSets {
     }
 
     std::size_t Count() const { return count_; }
+    std::size_t SlotBytes() const {
+        // A large board's set keeps its words outside the slot.
+        return sizeof(Set) + (std::is_same_v<Set, DynamicLiveSet> ? (cells_ + 63) / 64 * 8 : 0);
+    }
 
   private:
     void Place(const Set& set) {
@@ -121,7 +133,10 @@ class FailedSets {
         }
     }
 
+    static constexpr std::size_t kFirstSlots = 1024;
+
     std::size_t cells_;
+    std::size_t budget_;
     std::vector<Set> slots_;
     std::size_t mask_ = 0;
     std::size_t count_ = 0;

@@ -1,5 +1,6 @@
 #include "game/solver/Solver.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -31,17 +32,24 @@ bool ClassCountsEven(const Board& board) {
     return true;
 }
 
-// One search over live-cell sets; the plain one neither remembers failed sets nor looks for
-// deadlocks. Depth-first with an explicit stack: a large board is
+// The plain search; the solver (remembers failed sets, plays forced pairs alone, stops at
+// deadlocks); and the search for the longest line, which remembers and plays forced pairs alone
+// but cannot stop at a deadlock (pairs are still playable there).
+enum class Mode { Plain, Solve, Longest };
+
+// One search over live-cell sets. Depth-first with an explicit stack: a large board is
 // thousands of pairs deep, more than a small thread stack (the browser's) holds as calls.
-template <class Set, bool kRemember>
+
+template <class Set, Mode kMode>
 class Search {
+    static constexpr bool kRemember = kMode != Mode::Plain;
+
   public:
     Search(const Board& board, const Limits& limits)
         : limits_(limits),
           cells_(static_cast<std::size_t>(board.CellCount())),
           live_(cells_),
-          failed_(kRemember ? cells_ : 0) {
+          failed_(kRemember ? cells_ : 0, limits.maxMemoBytes) {
         classes_.reserve(cells_);
         for (int cell = 0; cell < board.CellCount(); ++cell) {
             classes_.push_back(board.IsLive(cell) ? PairClass(board.Digit(cell)) : 0);
@@ -58,6 +66,7 @@ class Search {
         Result result;
         result.outcome = Explore(result.line);
         result.statesSearched = states_;
+        result.mostPairs = mostPairs_;
         result.duration = Clock::now() - start;
         return result;
     }
@@ -93,6 +102,7 @@ class Search {
             Clear(live_, move.first);
             Clear(live_, move.second);
             ++states_;
+            mostPairs_ = std::max(mostPairs_, static_cast<int>(frames.size()));
             if (Empty(live_)) {
                 for (const Frame& f : frames) {
                     line.push_back(moves_[f.next - 1]);
@@ -161,10 +171,29 @@ class Search {
                 moves_.emplace_back(first, previous);
             }
         }
-        if (kRemember && Deadlocked(count, ends)) {
+        if constexpr (kMode != Mode::Plain) {
+            KeepOnlyAForcedPair(begin, count);
+        }
+        if (kMode == Mode::Solve && Deadlocked(count, ends)) {
             moves_.resize(begin);
         }
         return Frame{begin, begin, moves_.size()};
+    }
+
+    // Whether two cells pair only grows as other cells clear, so any line can play a pair that
+    // holds now first, as long as it pairs those same two cells. A class left with two cells
+    // always pairs them with each other: when they pair now, that one move is all there is to
+    // try, for a clearing line as much as for the longest.
+    void KeepOnlyAForcedPair(std::size_t begin, const std::array<int, kClasses + 1>& count) {
+        for (std::size_t i = begin; i < moves_.size(); ++i) {
+            const int key = classes_[static_cast<std::size_t>(moves_[i].first)];
+            if (count[static_cast<std::size_t>(key)] == 2) {
+                const Move forced = moves_[i];
+                moves_.resize(begin);
+                moves_.push_back(forced);
+                return;
+            }
+        }
     }
 
     // A class left with two cells in different columns must clear them along the row: over
@@ -209,35 +238,40 @@ class Search {
     FailedSets<Set> failed_;
     std::vector<Move> moves_;
     std::uint64_t states_ = 0;
+    int mostPairs_ = 0;
     Clock::time_point deadline_{};
 };
 
-template <bool kRemember>
+template <Mode kMode>
 Result Run(const Board& board, const Limits& limits) {
-    if (!ClassCountsEven(board)) {
-        return Result{Outcome::Stuck, {}, 1, {}};
+    if (kMode != Mode::Longest && !ClassCountsEven(board)) {
+        return Result{Outcome::Stuck, {}, 1, {}, 0};
     }
     const int cells = board.CellCount();
     if (cells <= 64) {
-        return Search<FixedLiveSet<1>, kRemember>(board, limits).Run();
+        return Search<FixedLiveSet<1>, kMode>(board, limits).Run();
     }
     if (cells <= 128) {
-        return Search<FixedLiveSet<2>, kRemember>(board, limits).Run();
+        return Search<FixedLiveSet<2>, kMode>(board, limits).Run();
     }
     if (cells <= 256) {
-        return Search<FixedLiveSet<4>, kRemember>(board, limits).Run();
+        return Search<FixedLiveSet<4>, kMode>(board, limits).Run();
     }
-    return Search<DynamicLiveSet, kRemember>(board, limits).Run();
+    return Search<DynamicLiveSet, kMode>(board, limits).Run();
 }
 
 }  // namespace
 
 Result Solve(const Board& board, const Limits& limits) {
-    return Run<true>(board, limits);
+    return Run<Mode::Solve>(board, limits);
 }
 
 Result SolvePlain(const Board& board, const Limits& limits) {
-    return Run<false>(board, limits);
+    return Run<Mode::Plain>(board, limits);
+}
+
+Result LongestLine(const Board& board, const Limits& limits) {
+    return Run<Mode::Longest>(board, limits);
 }
 
 bool ClearsWithoutAdding(const std::vector<int>& digits, const Limits& limits) {

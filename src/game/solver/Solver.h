@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -64,11 +65,14 @@ enum class Outcome {
     Unknown,  // the limits ran out first
 };
 
-// Zero means no limit. Time is checked every few hundred states, so a search may run a little
-// past it.
+// Zero means no limit (for time and states). Time is checked every few hundred states, so a search
+// may run a little past it.
 struct Limits {
     std::chrono::nanoseconds maxTime{0};
     std::uint64_t maxStates = 0;
+    // What the memory of failed sets may take; past it the search goes on without adding to
+    // it (still exact, slower).
+    std::size_t maxMemoBytes = std::size_t{256} << 20U;
 };
 
 struct Result {
@@ -79,6 +83,8 @@ struct Result {
     // Boards (live-cell sets) the search entered.
     std::uint64_t statesSearched = 0;
     std::chrono::nanoseconds duration{0};
+    // The most pairs any line the search played reached (all of them when it clears).
+    int mostPairs = 0;
 };
 
 // Decides whether the board clears without adding numbers: a depth-first search over live-cell
@@ -86,9 +92,15 @@ struct Result {
 // clear (every pair takes two of one class), and is told at once.
 Result Solve(const Board& board, const Limits& limits = {});
 
-// The same search without its memory or its deadlock test: every set is searched again each
-// time it is reached. Kept for the benchmark and for tests as a plain reference.
+// The same search without its memory, its forced pairs or its deadlock test: every set is
+// searched again each time it is reached, and every pair is tried. Kept for the benchmark and for
+// tests as a plain reference.
 Result SolvePlain(const Board& board, const Limits& limits = {});
+
+// The most pairs a player can make on the board before numbers must be added: a full search
+// (no early answer from the class counts), so mostPairs is exact unless the outcome is
+// Unknown. The outcome is the board's, as Solve would give it.
+Result LongestLine(const Board& board, const Limits& limits = {});
 
 // True only when a winning line was found within the limits. A board of an odd number of live
 // cells never clears this way: the game deals 27.

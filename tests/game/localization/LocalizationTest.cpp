@@ -57,9 +57,11 @@ TEST(Localization, LookupsByNameAreExactAndListsGiveNoText) {
     EXPECT_EQ(lang.GetTextById("Restart"), lang.Restart);
     EXPECT_EQ(lang.GetTextById("restart"), "");
     EXPECT_EQ(lang.GetTextById("Tutorial"), "");
-    EXPECT_EQ(numbers::Res::GetLanguageKey().size(), 53U);
+    EXPECT_EQ(lang.GetTextById("NoClearingPairRestart"), lang.NoClearingPairRestart);
+    EXPECT_NE(lang.NoClearingPairRestart, "");
+    EXPECT_EQ(numbers::Res::GetLanguageKey().size(), 55U);
     const auto keys = numbers::StaticRes::GetLanguageKey();
-    ASSERT_EQ(keys.size(), 54U);
+    ASSERT_EQ(keys.size(), 56U);
     EXPECT_EQ(keys.front(), "SearchID");
     EXPECT_EQ(numbers::StaticRes::GetTextByKey("Undo"), lang.Undo);
     EXPECT_EQ(numbers::Languages::Entry(lang.Denial, 99), "");
