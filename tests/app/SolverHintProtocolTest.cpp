@@ -112,13 +112,35 @@ std::vector<int> BoardWithoutPairs(int cells) {
     return digits;
 }
 
-TEST(SolverHintProtocol, WithNoClearingPairTheMessageSaysWhetherToAddOrRestart) {
+// Where no line of pairs clears the board (a dealt board never clears: it has 27 cells), the
+// hint shows the first pair of the longest line there is, not a message while pairs are left.
+TEST(SolverHintProtocol, OnABoardNoLineClearsTheHintLeadsToTheMostPairsBeforeAnAdd) {
+    const std::vector<int> dealt = {4, 4, 2, 2, 7, 1, 1, 3, 8, 8, 5, 5, 6, 6,
+                                    5, 5, 9, 9, 4, 4, 7, 8, 7, 8, 4, 2, 4};
+    for (const std::vector<int>& board : {kNoLineBoard, dealt}) {
+        const solver::Result before = solver::LongestLine(solver::Board(board));
+        ASSERT_EQ(before.outcome, solver::Outcome::Stuck);
+        ASSERT_GT(before.mostPairs, 1);
+        testing_support::TempDir dir;
+        const auto shown = RunWithHint(
+            dir, board, true, {protocol::Press("tip"), protocol::Advance(0.3), protocol::kState});
+        ASSERT_EQ(shown.size(), 3U);
+        EXPECT_FALSE(shown[2]["state"]["alerts"]["message"]["shown"]);
+        const std::vector<int> lit = LitTiles(shown[2]);
+        ASSERT_EQ(lit.size(), 2U);
+        EXPECT_EQ(TipCount(shown[2]), 2) << "a hint shown is spent";
+        const solver::Result after =
+            solver::LongestLine(solver::Board(board).After(lit[0], lit[1]));
+        EXPECT_EQ(after.mostPairs, before.mostPairs - 1)
+            << "the pair shown keeps the longest line open";
+    }
+}
+
+TEST(SolverHintProtocol, WithNoPairLeftTheMessageSaysWhetherToAddOrRestart) {
     const std::string add =
-        "No pair clears the board from here. Tap + to copy the remaining digits to the end and "
-        "go on.";
+        "No pairs left. Tap + to copy the remaining digits to the end: that is the way on.";
     const std::string restart =
-        "No pair clears the board from here, and the board is too long to add digits. Restart "
-        "the level to go on.";
+        "No pairs left, and the board is too long to add digits. Restart the level to go on.";
     const struct {
         const char* name;
         std::vector<int> board;
@@ -126,12 +148,11 @@ TEST(SolverHintProtocol, WithNoClearingPairTheMessageSaysWhetherToAddOrRestart) 
         std::string language;
         std::string text;
     } cases[] = {
-        {"pairs left, none clears it", kNoLineBoard, true, "enus", add},
         {"no pair at all", BoardWithoutPairs(18), true, "enus", add},
         {"no pair, too long to add", BoardWithoutPairs(3456), true, "enus", restart},
-        {"in Russian", kNoLineBoard, true, "ruru",
-         "Отсюда доску парами не очистить. Нажмите +, чтобы добавить оставшиеся цифры в конец, "
-         "и продолжайте."},
+        {"in Russian", BoardWithoutPairs(18), true, "ruru",
+         "Пар не осталось. Нажмите +, чтобы добавить оставшиеся цифры в конец: так игра "
+         "продолжится."},
         {"off: the old message", BoardWithoutPairs(18), false, "enus",
          "No pairs left. Tap + to copy the remaining digits to the end."},
     };

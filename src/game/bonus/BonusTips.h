@@ -16,9 +16,8 @@ class BonusTips final : public Bonuses {
     void Activate(GridModel* grid, int indexCell, GridModel* newGrid,
                   GridController* gridController) override;
 
-    // With the hint that looks ahead: the last hint found no pair after which the board still
-    // clears by pairs alone (whether or not any pair is left), so the way on is to add numbers
-    // or to restart.
+    // With the hint that looks ahead: the last hint found no pair left at all, so the way on is
+    // to add numbers or to restart.
     bool NoClearingPair() const { return noClearingPair_; }
 
   private:

@@ -194,8 +194,19 @@ ClearingPair FindClearingPair(const GridModel& grid, const solver::Limits& limit
             // The line's first pair is played on this very board: its places are positions.
             return {ClearingPair::Verdict::Clears,
                     TipPair{result.line.front().first, result.line.front().second}};
-        case solver::Outcome::Stuck:
-            return {ClearingPair::Verdict::NoClearingPair, std::nullopt};
+        case solver::Outcome::Stuck: {
+            if (board->Moves().empty()) {
+                return {ClearingPair::Verdict::NoClearingPair, std::nullopt};
+            }
+            // A hint that only ever said "add numbers" while pairs are left would be no hint:
+            // show the way to the most pairs before the add instead.
+            const solver::Result longest = solver::LongestLine(*board, limits);
+            if (longest.line.empty()) {
+                return {};
+            }
+            return {ClearingPair::Verdict::Longest,
+                    TipPair{longest.line.front().first, longest.line.front().second}};
+        }
         case solver::Outcome::Unknown:
             break;
     }

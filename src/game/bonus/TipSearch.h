@@ -25,11 +25,14 @@ struct TipPair {
 // Positions are places in Grid, which the board keeps equal to each cell's index.
 std::optional<TipPair> FindTipPair(const GridModel& grid);
 
-// The hint that looks ahead: a pair after which the board still clears by pairs alone.
+// The hint that looks ahead: a pair after which the board still clears by pairs alone, or, on
+// a board that no line of pairs clears (every dealt board: it has an odd number of cells), the
+// first pair of a line that makes the most pairs before numbers must be added.
 struct ClearingPair {
     enum class Verdict {
         Clears,          // pair is the first of a winning line
-        NoClearingPair,  // no sequence of pairs clears this board: numbers must be added
+        Longest,         // nothing clears the board; pair starts the longest line there is
+        NoClearingPair,  // no pair is left at all: numbers must be added, or the level restarted
         Unknown,         // the search ran out of its limits, or the board is not one it reads
     };
     Verdict verdict = Verdict::Unknown;

@@ -65,6 +65,9 @@ class Search {
             limits_.maxTime.count() > 0 ? start + limits_.maxTime : Clock::time_point::max();
         Result result;
         result.outcome = Explore(result.line);
+        if (kMode == Mode::Longest && result.outcome != Outcome::Clears) {
+            result.line = std::move(longest_);
+        }
         result.statesSearched = states_;
         result.mostPairs = mostPairs_;
         result.duration = Clock::now() - start;
@@ -102,7 +105,15 @@ class Search {
             Clear(live_, move.first);
             Clear(live_, move.second);
             ++states_;
-            mostPairs_ = std::max(mostPairs_, static_cast<int>(frames.size()));
+            if (static_cast<int>(frames.size()) > mostPairs_) {
+                mostPairs_ = static_cast<int>(frames.size());
+                if constexpr (kMode == Mode::Longest) {
+                    longest_.clear();
+                    for (const Frame& f : frames) {
+                        longest_.push_back(moves_[f.next - 1]);
+                    }
+                }
+            }
             if (Empty(live_)) {
                 for (const Frame& f : frames) {
                     line.push_back(moves_[f.next - 1]);
@@ -239,6 +250,7 @@ class Search {
     std::vector<Move> moves_;
     std::uint64_t states_ = 0;
     int mostPairs_ = 0;
+    std::vector<Move> longest_;  // the line that reached mostPairs_, for the longest-line search
     Clock::time_point deadline_{};
 };
 

@@ -78,7 +78,8 @@ struct Limits {
 struct Result {
     Outcome outcome = Outcome::Unknown;
     // When it clears: the pairs in the order to play them, as cell places on the starting
-    // board (which do not move when rows are taken out; see PositionsInPlay).
+    // board (which do not move when rows are taken out; see PositionsInPlay). From LongestLine
+    // on a board that does not clear: a line of mostPairs pairs.
     std::vector<std::pair<int, int>> line;
     // Boards (live-cell sets) the search entered.
     std::uint64_t statesSearched = 0;

@@ -202,6 +202,14 @@ TEST(SolverSearch, AgreesWithABruteForceOnSmallBoards) {
             EXPECT_EQ(longest.outcome, result.outcome) << "round " << round;
             EXPECT_EQ(longest.mostPairs, BruteForceMostPairs(PlayedBoard(start)))
                 << "round " << round << " " << testing::PrintToString(start);
+            // The line it gives is that long and plays, pair after pair.
+            EXPECT_EQ(static_cast<int>(longest.line.size()), longest.mostPairs)
+                << "round " << round;
+            solver::Board played = board;
+            for (const auto& [a, b] : longest.line) {
+                ASSERT_TRUE(played.Pairs(a, b)) << "round " << round;
+                played = played.After(a, b);
+            }
         }
         if (expected) {
             ++clears;
