@@ -229,7 +229,7 @@ class Search {
                 if (from < cell && cell < to) {
                     ++inside[c];
                     insideColumns[c] = static_cast<std::uint16_t>(insideColumns[c] | bit);
-                } else {
+                } else if (!Walled(cell, from, to)) {
                     outsideColumns[c] = static_cast<std::uint16_t>(outsideColumns[c] | bit);
                 }
             });
@@ -240,6 +240,15 @@ class Search {
             }
         }
         return false;
+    }
+
+    // The two cells stay live until they pair, which cannot happen before one side of them is
+    // empty; so down the column of either, a cell beyond it (above the earlier, below the
+    // later) never reaches a cell between them.
+    static bool Walled(int cell, int from, int to) {
+        const int column = cell % Board::kColumns;
+        return (column == from % Board::kColumns && cell < from) ||
+               (column == to % Board::kColumns && cell > to);
     }
 
     Limits limits_;

@@ -287,6 +287,28 @@ TEST(SolverSearch, ColumnPairsReachAcrossClearedCells) {
     EXPECT_TRUE(LineClearsTheGame(digits, result.line));
 }
 
+// The two 5s can only meet along the row once the 1 between them is gone, and that 1 can only
+// go down its column, which runs through the column of one of the 5s: past that 5's far side
+// the column is open, so both boards clear (a deadlock test that shut the whole column would
+// call them stuck).
+TEST(SolverSearch, AColumnPastTheFarSideOfALastPairStillReachesIn) {
+    // clang-format off
+    const std::vector<int> belowTheLater{
+        5, 0, 0, 0, 0, 0, 0, 0, 0,
+        1, 5, 0, 0, 0, 0, 0, 0, 0,
+        1};
+    const std::vector<int> aboveTheEarlier{
+        0, 1, 0, 0, 0, 0, 0, 0, 0,
+        5, 1, 0, 0, 0, 0, 0, 0, 0,
+        0, 5};
+    // clang-format on
+    for (const std::vector<int>& digits : {belowTheLater, aboveTheEarlier}) {
+        const solver::Result result = solver::Solve(solver::Board(digits));
+        ASSERT_EQ(result.outcome, solver::Outcome::Clears) << testing::PrintToString(digits);
+        EXPECT_TRUE(LineClearsTheGame(digits, result.line));
+    }
+}
+
 // Even classes but no way through: the search must look at thousands of sets to be sure.
 const std::vector<int> kHardStuck{7, 1, 9, 1, 3, 3, 3, 6, 7, 2, 7, 8, 1,
                                   5, 6, 5, 9, 7, 8, 6, 2, 1, 1, 6, 7, 9};
