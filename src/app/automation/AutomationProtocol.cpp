@@ -15,8 +15,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/controllers/GridController.h"
-#include "game/daily_puzzle/DailyPuzzleController.h"
 #include "game/controllers/TileHover.h"
+#include "game/daily_puzzle/DailyPuzzleController.h"
 #include "game/views/BoardTiles.h"
 #include "game/views/CellView.h"
 
