@@ -1,11 +1,14 @@
 #include "app/SolveCommand.h"
 
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <istream>
+#include <optional>
 #include <ostream>
+#include <string>
 
 #include "game/data/BoardText.h"
 #include "game/solver/Solver.h"
@@ -15,6 +18,23 @@ namespace app {
 namespace {
 
 namespace solver = numbers::solver;
+
+// The first pair class (1 for 1 and 9, ... 5 for 5 alone) with an odd count of live digits:
+// such a board can never be cleared by pairs.
+std::optional<int> OddClass(const solver::Board& board) {
+    std::array<int, 6> counts{};
+    for (int cell = 0; cell < board.CellCount(); ++cell) {
+        if (board.IsLive(cell)) {
+            counts[static_cast<std::size_t>(solver::PairClass(board.Digit(cell)))] += 1;
+        }
+    }
+    for (int pairClass = 1; pairClass <= 5; ++pairClass) {
+        if (counts[static_cast<std::size_t>(pairClass)] % 2 != 0) {
+            return pairClass;
+        }
+    }
+    return std::nullopt;
+}
 
 // At most kMaxBytes + 1 bytes, so that an endless stream (or a huge file) is refused without
 // being read to its end.
@@ -88,6 +108,16 @@ int RunSolve(const SolveRequest& request, std::istream& in, std::ostream& out, s
             break;
         case solver::Outcome::Stuck:
             out << "result: does not clear without adding numbers\n";
+            if (const std::optional<int> odd = OddClass(board)) {
+                // The usual answer for a dealt board (27 digits): worth saying, or it looks
+                // like a search that gave up.
+                const std::string oddDigits = *odd == 5
+                                                  ? std::string("5s")
+                                                  : std::to_string(*odd) + "s and " +
+                                                        std::to_string(10 - *odd) + "s together";
+                out << "why: an odd number of live " << oddDigits
+                    << ", and every pair takes two of them\n";
+            }
             break;
         case solver::Outcome::Unknown:
             out << "result: unknown (the time limit of " << seconds << " s ran out)\n";

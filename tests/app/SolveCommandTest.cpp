@@ -77,6 +77,11 @@ TEST(SolveCommand, AStuckBoardAndARunOutLimitHaveTheirOwnStatus) {
     const SolveRun stuck = SolveText(BoardTextOf({1, 2, 1, 2}));
     EXPECT_EQ(stuck.status, app::kSolveStuck);
     EXPECT_NE(stuck.out.find("result: does not clear"), std::string::npos);
+    EXPECT_EQ(stuck.out.find("why:"), std::string::npos) << "its counts are even: no reason";
+    const SolveRun odd = SolveText(BoardTextOf({3, 7, 5, 3, 2}));
+    EXPECT_EQ(odd.status, app::kSolveStuck);
+    EXPECT_NE(odd.out.find("why: an odd number of live 2s and 8s together"), std::string::npos)
+        << odd.out;
 
     // Every class even, and millions of sets to search before an answer.
     const std::vector<int> hard{2, 7, 4, 8, 2, 1, 8, 8, 2, 4, 4, 4, 6, 1, 3, 2, 7, 4,
